@@ -1,0 +1,254 @@
+#include "MultimediaControl.h"
+
+#include "WavFile.h"
+
+#include <QAudioOutput>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QStyle>
+#include <QToolButton>
+
+namespace vornika {
+
+namespace {
+
+MultimediaControl::Failure failureOf(WavProblem problem)
+{
+    using F = MultimediaControl::Failure;
+    switch (problem) {
+    case WavProblem::None: return F::None;
+    case WavProblem::Missing: return F::FileMissing;
+    case WavProblem::NotAFile: return F::NotAFile;
+    case WavProblem::Unreadable: return F::Unreadable;
+    case WavProblem::Empty: return F::EmptyFile;
+    case WavProblem::NotWave: return F::NotWave;
+    }
+    return F::NotWave;
+}
+
+QToolButton *makeButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &name)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+MultimediaControl::MultimediaControl(QWidget *parent)
+    : QWidget(parent)
+    , m_rewindButton(makeButton(this, QStyle::SP_MediaSkipBackward, QStringLiteral("rewind")))
+    , m_playButton(makeButton(this, QStyle::SP_MediaPlay, QStringLiteral("play")))
+    , m_pauseButton(makeButton(this, QStyle::SP_MediaPause, QStringLiteral("pause")))
+    , m_stopButton(makeButton(this, QStyle::SP_MediaStop, QStringLiteral("stop")))
+    , m_status(new QLabel(this))
+{
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(kDefaultUpdateInterval);
+    connect(&m_tick, &QTimer::timeout, this, &MultimediaControl::StatusTick);
+
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *strip = new QHBoxLayout(this);
+    strip->setContentsMargins(2, 0, 2, 0);
+    strip->setSpacing(1);
+    for (QToolButton *button : {m_rewindButton, m_playButton, m_pauseButton, m_stopButton})
+        strip->addWidget(button);
+    strip->addWidget(m_status, 1);
+    setTabOrder(m_rewindButton, m_playButton);
+    setTabOrder(m_playButton, m_pauseButton);
+    setTabOrder(m_pauseButton, m_stopButton);
+
+    connect(m_rewindButton, &QToolButton::clicked, this, [this] { rewind(); });
+    connect(m_playButton, &QToolButton::clicked, this, [this] { play(); });
+    connect(m_pauseButton, &QToolButton::clicked, this, [this] { pause(); });
+    connect(m_stopButton, &QToolButton::clicked, this, [this] { stop(); });
+    refreshStrip();
+}
+
+MultimediaControl::~MultimediaControl()
+{
+    m_tick.stop();
+    if (m_player)
+        m_player->stop();
+}
+
+void MultimediaControl::setCommand(const QString &command)
+{
+    m_lastCommand = command;
+    const QString verb = command.trimmed().toLower();
+    if (verb == QLatin1String("open"))
+        open();
+    else if (verb == QLatin1String("close"))
+        close();
+    else if (verb == QLatin1String("play"))
+        play();
+    else if (verb == QLatin1String("pause"))
+        pause();
+    else if (verb == QLatin1String("stop"))
+        stop();
+    else if (verb == QLatin1String("prev"))
+        rewind();
+    else
+        fail(Failure::UnknownCommand);
+}
+
+QVariant MultimediaControl::PlaybackPosition() const
+{
+    if (!m_player || m_mode == Mode::NotOpen)
+        return qlonglong(0);
+    return qlonglong(m_player->position());
+}
+
+void MultimediaControl::ensurePlayer()
+{
+    if (m_player)
+        return;
+    m_audio = std::make_unique<QAudioOutput>();
+    m_player = std::make_unique<QMediaPlayer>();
+    m_player->setAudioOutput(m_audio.get());
+    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &MultimediaControl::onPlayerStateChanged);
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error == QMediaPlayer::NoError)
+            return;
+        m_player->stop();
+        m_player->setSource(QUrl());
+        m_source.clear();
+        setMode(Mode::NotOpen);
+        fail(Failure::Playback);
+    });
+}
+
+void MultimediaControl::open()
+{
+    // Opening again reopens from the start, so a further start press restarts the recitation.
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+    m_source.clear();
+    setMode(Mode::NotOpen);
+
+    if (m_deviceType.compare(QLatin1String("waveaudio"), Qt::CaseInsensitive) != 0)
+        return fail(Failure::UnknownDevice);
+    const WavCheck check = checkWavFile(m_fileName);
+    if (check.problem != WavProblem::None)
+        return fail(failureOf(check.problem));
+
+    ensurePlayer();
+    m_source = QUrl::fromLocalFile(m_fileName);
+    m_player->setSource(m_source);
+    m_failure = Failure::None;
+    setMode(Mode::Stopped);
+}
+
+void MultimediaControl::close()
+{
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+    m_source.clear();
+    m_failure = Failure::None;
+    setMode(Mode::NotOpen);
+}
+
+void MultimediaControl::play()
+{
+    if (m_mode == Mode::NotOpen)
+        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    m_player->play();
+}
+
+void MultimediaControl::pause()
+{
+    if (m_mode == Mode::NotOpen)
+        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    if (m_mode == Mode::Playing)
+        m_player->pause();
+}
+
+void MultimediaControl::stop()
+{
+    if (m_mode == Mode::NotOpen)
+        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    m_player->stop();
+}
+
+void MultimediaControl::rewind()
+{
+    if (m_mode == Mode::NotOpen)
+        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    m_player->setPosition(0);
+    Q_EMIT StatusTick();
+}
+
+void MultimediaControl::onPlayerStateChanged()
+{
+    if (m_mode == Mode::NotOpen)
+        return;
+    switch (m_player->playbackState()) {
+    case QMediaPlayer::PlayingState: setMode(Mode::Playing); break;
+    case QMediaPlayer::PausedState: setMode(Mode::Paused); break;
+    case QMediaPlayer::StoppedState: setMode(Mode::Stopped); break;
+    }
+}
+
+void MultimediaControl::setMode(Mode mode)
+{
+    if (mode == Mode::Playing)
+        m_tick.start();
+    else
+        m_tick.stop();
+    if (m_mode == mode)
+        return;
+    m_mode = mode;
+    refreshStrip();
+    Q_EMIT modeChanged(mode);
+    Q_EMIT StatusTick();
+}
+
+void MultimediaControl::fail(Failure failure)
+{
+    m_failure = failure;
+    refreshStrip();
+}
+
+QString MultimediaControl::statusText() const
+{
+    switch (m_failure) {
+    case Failure::None: return {};
+    case Failure::UnknownDevice: return QStringLiteral(u"نوع الجهاز غير معروف");
+    case Failure::UnknownCommand: return QStringLiteral(u"أمر غير معروف");
+    case Failure::NotOpen: return QStringLiteral(u"لا يوجد ملف مفتوح");
+    case Failure::FileMissing: return QStringLiteral(u"ملف التلاوة غير موجود");
+    case Failure::NotAFile: return QStringLiteral(u"مسار التلاوة ليس ملفا");
+    case Failure::Unreadable: return QStringLiteral(u"تعذرت قراءة ملف التلاوة");
+    case Failure::EmptyFile: return QStringLiteral(u"ملف التلاوة فارغ");
+    case Failure::NotWave: return QStringLiteral(u"ملف التلاوة ليس بصيغة WAV");
+    case Failure::Playback: return QStringLiteral(u"تعذر تشغيل ملف التلاوة");
+    }
+    return {};
+}
+
+void MultimediaControl::refreshStrip()
+{
+    const bool open = m_mode != Mode::NotOpen;
+    m_rewindButton->setEnabled(open);
+    m_playButton->setEnabled(open && m_mode != Mode::Playing);
+    m_pauseButton->setEnabled(m_mode == Mode::Playing);
+    m_stopButton->setEnabled(m_mode == Mode::Playing || m_mode == Mode::Paused);
+    const QString text = statusText();
+    m_status->setText(text);
+    m_status->setToolTip(text);
+    m_status->setProperty("failed", m_failure != Failure::None);
+    m_status->style()->unpolish(m_status);
+    m_status->style()->polish(m_status);
+}
+
+} // namespace vornika

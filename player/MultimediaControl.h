@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QToolButton;
+
+namespace vornika {
+
+// The multimedia control: a device type, a file name and command strings drive one recording;
+// the strip below acts on the open device by itself. Every failure stays in the control's state
+// and shows on the strip; nothing is thrown or shown in a box.
+class MultimediaControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString DeviceType READ DeviceType WRITE setDeviceType)
+    Q_PROPERTY(QString FileName READ FileName WRITE setFileName)
+    Q_PROPERTY(QString Command READ Command WRITE setCommand)
+
+public:
+    enum class Mode : std::uint8_t { NotOpen, Stopped, Playing, Paused };
+    enum class Failure : std::uint8_t {
+        None,
+        UnknownDevice,
+        UnknownCommand,
+        NotOpen,
+        FileMissing,
+        NotAFile,
+        Unreadable,
+        EmptyFile,
+        NotWave,
+        Playback,
+    };
+
+    // Short enough that a verse changes within a frame of its mark.
+    static constexpr int kDefaultUpdateInterval = 8;
+
+    explicit MultimediaControl(QWidget *parent = nullptr);
+    ~MultimediaControl() override;
+
+    QString DeviceType() const { return m_deviceType; }
+    void setDeviceType(const QString &deviceType) { m_deviceType = deviceType; }
+    QString FileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    QString Command() const { return m_lastCommand; }
+    // Case-insensitive, as the platform's command strings are: open, close, play, pause, stop, prev.
+    void setCommand(const QString &command);
+
+    // Milliseconds from the start of the open file; 0 while none is open.
+    QVariant PlaybackPosition() const;
+
+    Mode mode() const { return m_mode; }
+    Failure failure() const { return m_failure; }
+    QString statusText() const;
+
+    int updateInterval() const { return m_tick.interval(); }
+    void setUpdateInterval(int milliseconds) { m_tick.setInterval(milliseconds); }
+
+Q_SIGNALS:
+    // At every update interval while playing, and once at each change of mode or place.
+    void StatusTick();
+    void modeChanged(vornika::MultimediaControl::Mode mode);
+
+private:
+    void open();
+    void close();
+    void play();
+    void pause();
+    void stop();
+    void rewind();
+    void ensurePlayer();
+    void setMode(Mode mode);
+    void fail(Failure failure);
+    void onPlayerStateChanged();
+    void refreshStrip();
+
+    QString m_deviceType;
+    QString m_fileName;
+    QString m_lastCommand;
+    Mode m_mode = Mode::NotOpen;
+    Failure m_failure = Failure::None;
+    QUrl m_source;
+
+    // Made at the first "open", so that start-up does not wait for the media pipeline.
+    std::unique_ptr<QAudioOutput> m_audio;
+    std::unique_ptr<QMediaPlayer> m_player;
+    QTimer m_tick;
+
+    QToolButton *m_rewindButton;
+    QToolButton *m_playButton;
+    QToolButton *m_pauseButton;
+    QToolButton *m_stopButton;
+    QLabel *m_status;
+};
+
+} // namespace vornika

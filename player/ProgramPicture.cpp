@@ -1,0 +1,13 @@
+#include "ProgramPicture.h"
+
+namespace vornika {
+
+namespace {
+const QString kPictureResource = QStringLiteral(":/vornika/picture.ico");
+}
+
+QPixmap programPicture() { return QPixmap(kPictureResource); }
+
+QIcon programIcon() { return QIcon(programPicture()); }
+
+} // namespace vornika

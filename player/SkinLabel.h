@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vornika {
+
+// A skinned label: a caption in its stored font, and two 0/1 settings. The label setting 1
+// centres the text in the box, 0 sets it at the start of a right-to-left line; the second
+// setting 1 wraps long text over several lines. Labels with equal settings look alike.
+class SkinLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+
+public:
+    SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting,
+              int wrapSetting = 1);
+
+    QString Caption() const { return text(); }
+    // Writing the text it already shows costs nothing: no new layout, no repaint.
+    void setCaption(const QString &caption);
+
+    int labelSetting() const { return m_labelSetting; }
+    int wrapSetting() const { return m_wrapSetting; }
+
+private:
+    int m_labelSetting;
+    int m_wrapSetting;
+};
+
+} // namespace vornika

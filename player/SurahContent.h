@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace vornika {
+
+enum class Comparison : std::uint8_t { Below, Above };
+
+struct VerseCue {
+    Comparison comparison;
+    std::int32_t threshold; // ms of playback position
+    std::u16string_view text;
+};
+
+// One about label of Form2, in twips inside its frame.
+struct LabelPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+    int labelSetting; // 0 or 1, see SkinLabel
+};
+
+// The window measurements in which the deliverables differ, in twips.
+struct Geometry {
+    int clientWidth;
+    int clientHeight;
+    int verseLeft;
+    int verseTop;
+    int verseWidth;
+    int verseHeight;
+    int imageWidth;
+    int imageHeight;
+    int aboutClientWidth;
+    int aboutFrameWidth;
+    std::array<LabelPlace, 8> aboutLabels;
+};
+
+struct SurahContent {
+    std::u16string_view title;
+    std::string_view audioFile; // bare ASCII file name, looked up in the program's folder
+    std::span<const VerseCue> cues;
+    Geometry geometry;
+};
+
+// Shared by every content set; the catalogue test checks each set against them.
+inline constexpr std::int32_t kBasmalaThreshold = 2180;
+
+// The content set the player itself carries.
+extern const SurahContent kWendalo;
+
+} // namespace vornika
