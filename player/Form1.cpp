@@ -72,14 +72,14 @@ Form1::Form1(const SurahContent &content, QWidget *parent)
     resize(twipsSize(g.clientWidth, g.clientHeight));
 
     SkinLabel1->setGeometry(twipsRect(360, 240, 4815, 375));
-    SkinLabel1->setText(qstr(texts::kInstruction));
+    SkinLabel1->setCaption(qstr(texts::kInstruction));
 
     // The image area lies under the verse label, and the label lets the mouse through to it, so
     // a child can drag the window by the verse itself.
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(120, 240, g.imageWidth, g.imageHeight));
     SkinLabel2->setGeometry(twipsRect(g.verseLeft, g.verseTop, g.verseWidth, g.verseHeight));
-    SkinLabel2->setText(qstr(texts::kVerseStartText));
+    SkinLabel2->setCaption(qstr(texts::kVerseStartText));
     SkinLabel2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Command5->setCursor(Qt::WhatsThisCursor);

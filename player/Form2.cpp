@@ -81,7 +81,7 @@ Form2::Form2(const SurahContent &content)
         const LabelPlace &place = g.aboutLabels[i];
         auto *label = new SkinLabel(Frame2, QStringLiteral("SkinLabel%1").arg(i + 1), font, place.labelSetting);
         label->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
-        label->setText(captions[i]);
+        label->setCaption(captions[i]);
         SkinLabels[i] = label;
     }
 

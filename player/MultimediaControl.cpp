@@ -51,6 +51,7 @@ MultimediaControl::MultimediaControl(QWidget *parent)
     m_tick.setInterval(kDefaultUpdateInterval);
     connect(&m_tick, &QTimer::timeout, this, &MultimediaControl::StatusTick);
 
+    setAttribute(Qt::WA_StyledBackground);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -73,9 +74,13 @@ MultimediaControl::MultimediaControl(QWidget *parent)
 
 MultimediaControl::~MultimediaControl()
 {
+    // The window around us is being torn down: stopping must not call back into it.
+    blockSignals(true);
     m_tick.stop();
-    if (m_player)
+    if (m_player) {
+        m_player->disconnect(this);
         m_player->stop();
+    }
 }
 
 void MultimediaControl::setCommand(const QString &command)

@@ -1,0 +1,224 @@
+// The multimedia control against real short recordings played to whatever sink the machine has.
+#include "MultimediaControl.h"
+#include "WavWriter.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <unistd.h>
+
+using namespace vornika;
+using Mode = MultimediaControl::Mode;
+using Failure = MultimediaControl::Failure;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+qlonglong position(const MultimediaControl &control) { return control.PlaybackPosition().toLongLong(); }
+
+void openAndPlay(MultimediaControl &control, const QString &path)
+{
+    control.setDeviceType(QStringLiteral("waveaudio"));
+    control.setFileName(path);
+    control.setCommand(QStringLiteral("open"));
+    control.setCommand(QStringLiteral("play"));
+}
+
+} // namespace
+
+class MediaControlTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void playsAndTicksWhileThePositionAdvances();
+    void pauseHoldsThePosition();
+    void openAgainRestartsFromTheStart();
+    void stripActsOnTheOpenDevice();
+    void nothingOpen();
+    void failures_data();
+    void failures();
+    void goodFileAfterAFailurePlays();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_good;
+};
+
+void MediaControlTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_good = m_dir.filePath(QStringLiteral("good.wav"));
+    QVERIFY(writeFile(m_good, silentWav(4000)));
+}
+
+void MediaControlTest::playsAndTicksWhileThePositionAdvances()
+{
+    MultimediaControl control;
+    QSignalSpy ticks(&control, &MultimediaControl::StatusTick);
+    openAndPlay(control, m_good);
+    QCOMPARE(control.failure(), Failure::None);
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 300, 5000);
+    const qlonglong earlier = position(control);
+    QTest::qWait(200);
+    QVERIFY(position(control) > earlier);
+    // Ticks keep coming at the update interval while playing.
+    QVERIFY2(ticks.count() > 20, qPrintable(QString::number(ticks.count())));
+    QCOMPARE(control.statusText(), QString());
+}
+
+void MediaControlTest::pauseHoldsThePosition()
+{
+    MultimediaControl control;
+    openAndPlay(control, m_good);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 200, 5000);
+    control.setCommand(QStringLiteral("Pause"));
+    QTRY_COMPARE(control.mode(), Mode::Paused);
+    const qlonglong held = position(control);
+    QSignalSpy ticks(&control, &MultimediaControl::StatusTick);
+    QTest::qWait(300);
+    QCOMPARE(position(control), held);
+    QCOMPARE(ticks.count(), 0);
+    // Pause again is no toggle.
+    control.setCommand(QStringLiteral("pause"));
+    QTest::qWait(100);
+    QCOMPARE(control.mode(), Mode::Paused);
+    QCOMPARE(position(control), held);
+    // Play goes on from there.
+    control.setCommand(QStringLiteral("PLAY"));
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > held, 3000);
+}
+
+void MediaControlTest::openAgainRestartsFromTheStart()
+{
+    MultimediaControl control;
+    openAndPlay(control, m_good);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 800, 5000);
+    openAndPlay(control, m_good);
+    QVERIFY(position(control) < 300);
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 100, 5000);
+    QVERIFY(position(control) < 800);
+}
+
+void MediaControlTest::stripActsOnTheOpenDevice()
+{
+    MultimediaControl control;
+    auto *play = control.findChild<QToolButton *>(QStringLiteral("play"));
+    auto *pause = control.findChild<QToolButton *>(QStringLiteral("pause"));
+    auto *rewind = control.findChild<QToolButton *>(QStringLiteral("rewind"));
+    auto *stop = control.findChild<QToolButton *>(QStringLiteral("stop"));
+    QVERIFY(play && pause && rewind && stop);
+    QVERIFY(!play->isEnabled());
+
+    control.setDeviceType(QStringLiteral("waveaudio"));
+    control.setFileName(m_good);
+    control.setCommand(QStringLiteral("open"));
+    QVERIFY(play->isEnabled());
+    play->click();
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    QVERIFY(!play->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 500, 5000);
+    pause->click();
+    QTRY_COMPARE(control.mode(), Mode::Paused);
+    QSignalSpy ticks(&control, &MultimediaControl::StatusTick);
+    rewind->click();
+    QTRY_VERIFY(position(control) < 50);
+    QVERIFY(ticks.count() >= 1); // the label follows the jump back
+    play->click();
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    stop->click();
+    QTRY_COMPARE(control.mode(), Mode::Stopped);
+}
+
+void MediaControlTest::nothingOpen()
+{
+    MultimediaControl control;
+    QCOMPARE(position(control), 0);
+    control.setCommand(QStringLiteral("Pause"));
+    QCOMPARE(control.mode(), Mode::NotOpen);
+    QCOMPARE(control.failure(), Failure::NotOpen);
+    QVERIFY(!control.statusText().isEmpty());
+}
+
+void MediaControlTest::failures_data()
+{
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content"); // written under fileName unless empty and not "touch"
+    QTest::addColumn<int>("failure");
+    const QString waveaudio = QStringLiteral("waveaudio");
+    QTest::newRow("missing") << waveaudio << QStringLiteral("absent.wav") << QByteArray() << int(Failure::FileMissing);
+    QTest::newRow("empty") << waveaudio << QStringLiteral("empty.wav") << QByteArray("touch") << int(Failure::EmptyFile);
+    QTest::newRow("not a wave") << waveaudio << QStringLiteral("song.wav") << QByteArray("ID3\x03\x00\x00\x00\x00\x00\x00 pretend mp3")
+                                << int(Failure::NotWave);
+    QTest::newRow("a folder") << waveaudio << QStringLiteral("folder.wav") << QByteArray("mkdir") << int(Failure::NotAFile);
+    QTest::newRow("unknown device") << QStringLiteral("cdaudio") << QStringLiteral("good.wav") << QByteArray() << int(Failure::UnknownDevice);
+    QTest::newRow("no file name") << waveaudio << QString() << QByteArray() << int(Failure::FileMissing);
+}
+
+void MediaControlTest::failures()
+{
+    QFETCH(QString, deviceType);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(int, failure);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+    if (fileName == QLatin1String("good.wav"))
+        path = m_good;
+    else if (content == "touch")
+        QVERIFY(writeFile(path, {}));
+    else if (content == "mkdir")
+        QVERIFY(QDir().mkpath(path));
+    else if (!content.isEmpty())
+        QVERIFY(writeFile(path, content));
+
+    MultimediaControl control;
+    auto *play = control.findChild<QToolButton *>(QStringLiteral("play"));
+    auto *status = control.findChild<QLabel *>(QStringLiteral("status"));
+    control.setDeviceType(deviceType);
+    control.setFileName(path);
+    control.setCommand(QStringLiteral("open"));
+    control.setCommand(QStringLiteral("play"));
+    QCOMPARE(int(control.failure()), failure);
+    QCOMPARE(control.mode(), Mode::NotOpen);
+    QCOMPARE(position(control), 0);
+    QVERIFY(!play->isEnabled());
+    QVERIFY(!status->text().isEmpty());
+    QCOMPARE(status->text(), control.statusText());
+    // Pause and an unknown command are taken calmly too.
+    control.setCommand(QStringLiteral("Pause"));
+    control.setCommand(QStringLiteral("eject"));
+    QCOMPARE(control.failure(), Failure::UnknownCommand);
+    QCOMPARE(control.mode(), Mode::NotOpen);
+}
+
+void MediaControlTest::goodFileAfterAFailurePlays()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("koraysh.wav"));
+    MultimediaControl control;
+    openAndPlay(control, path);
+    QCOMPARE(control.failure(), Failure::FileMissing);
+    QVERIFY(writeFile(path, silentWav(2000)));
+    openAndPlay(control, path);
+    QCOMPARE(control.failure(), Failure::None);
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 100, 5000);
+    QVERIFY(control.statusText().isEmpty());
+}
+
+QTEST_MAIN(MediaControlTest)
+#include "tst_media_control.moc"
