@@ -1,0 +1,91 @@
+// Dragging the real main window by its verse area, in a real X session.
+#include "Fonts.h"
+#include "Form1.h"
+#include "ImageArea.h"
+#include "SkinLabel.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace vornika;
+
+namespace {
+
+void moveOver(QWidget *area, QPoint local, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(area->mapToGlobal(local)), Qt::NoButton, buttons, modifiers);
+    QApplication::sendEvent(area, &move);
+}
+
+} // namespace
+
+class DragTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void leftButtonDragsTheWindow();
+    void otherButtonsDoNothing();
+    void theVerseItselfIsAHandle();
+};
+
+void DragTest::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X server");
+    installFontSubstitutions();
+}
+
+void DragTest::leftButtonDragsTheWindow()
+{
+    Form1 form(kWendalo);
+    form.move(200, 150);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.pos(), QPoint(200, 150));
+
+    moveOver(form.Image1, {40, 30}, Qt::NoButton); // anchors at (600, 450) twips
+    QCOMPARE(form.pos(), QPoint(200, 150));
+    moveOver(form.Image1, {70, 20}, Qt::LeftButton); // the pointer went 30 right, 10 up
+    QTRY_COMPARE(form.pos(), QPoint(230, 140));
+    // With Shift held the drag is the same.
+    moveOver(form.Image1, {50, 40}, Qt::LeftButton, Qt::ShiftModifier);
+    QTRY_COMPARE(form.pos(), QPoint(240, 150));
+    // After release a fresh anchor is taken and the window stays.
+    moveOver(form.Image1, {10, 10}, Qt::NoButton);
+    QTRY_COMPARE(form.pos(), QPoint(240, 150));
+    QCOMPARE(form.anchors().grabX.value_or(-1), 150.0F);
+}
+
+void DragTest::otherButtonsDoNothing()
+{
+    Form1 form(kWendalo);
+    form.move(200, 150);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.pos(), QPoint(200, 150));
+    moveOver(form.Image1, {40, 30}, Qt::NoButton);
+    for (Qt::MouseButtons buttons : {Qt::MouseButtons(Qt::RightButton), Qt::MouseButtons(Qt::MiddleButton),
+                                     Qt::LeftButton | Qt::RightButton}) {
+        moveOver(form.Image1, {90, 90}, buttons);
+        QTest::qWait(20);
+        QCOMPARE(form.pos(), QPoint(200, 150));
+        QCOMPARE(form.anchors().grabX.value_or(-1), 600.0F);
+    }
+}
+
+void DragTest::theVerseItselfIsAHandle()
+{
+    Form1 form(kWendalo);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint middleOfVerse = form.SkinLabel2->geometry().center();
+    QCOMPARE(form.Frame1->childAt(middleOfVerse), form.Image1);
+    // A real pointer move over the verse reaches the image area and stores the anchors.
+    QTest::mouseMove(&form, form.Frame1->mapTo(&form, middleOfVerse));
+    QTRY_VERIFY(form.anchors().grabX.has_value());
+}
+
+QTEST_MAIN(DragTest)
+#include "tst_drag.moc"
