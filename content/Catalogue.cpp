@@ -3,7 +3,10 @@
 namespace vornika {
 
 namespace {
-constexpr const SurahContent *kAll[] = {&kWendalo};
+constexpr const SurahContent *kAll[] = {
+    &kWendalo, &kHembrol, &kIvrendo, &kDovelin,  &kPavenor,  &kUlmarin, &kBrenvola,
+    &kOrsanel, &kFiderna, &kLomberi, &kQuinsara, &kVaselund, &kPeldora,
+};
 }
 
 std::span<const SurahContent *const> allContentSets() { return kAll; }
