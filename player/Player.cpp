@@ -58,7 +58,10 @@ void centreOnScreen(QWidget *window)
 
 int runPlayer(int argc, char **argv, const SurahContent &content)
 {
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees the program name alone.
+    Q_UNUSED(argc)
+    int programNameOnly = 1;
+    QApplication app(programNameOnly, argv);
     QApplication::setApplicationName(QStringView(content.title).toString());
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
