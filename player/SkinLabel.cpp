@@ -36,17 +36,29 @@ void SkinLabel::resizeEvent(QResizeEvent *event)
 
 void SkinLabel::fitText()
 {
-    constexpr qreal kSmallestShare = 0.5;
-    constexpr qreal kStep = 0.25;
+    constexpr int kQuarterPoints = 4;
     const QRectF box = contentsRect();
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const qreal stored = m_storedFont.pointSizeF();
+    const auto fits = [&](const QFont &candidate) {
+        const QRectF needed = QFontMetricsF(candidate).boundingRect(box, flags, text());
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+
     QFont fitted = m_storedFont;
-    for (qreal size = stored; size >= stored * kSmallestShare; size -= kStep) {
-        fitted.setPointSizeF(size);
-        const QRectF needed = QFontMetricsF(fitted).boundingRect(box, flags, text());
-        if (needed.width() <= box.width() && needed.height() <= box.height())
-            break;
+    if (!fits(fitted)) {
+        // Search in quarter points between half the stored size and the stored size.
+        const int stored = int(m_storedFont.pointSizeF() * kQuarterPoints);
+        int low = stored / 2;
+        int high = stored - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            fitted.setPointSizeF(qreal(middle) / kQuarterPoints);
+            if (fits(fitted))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        fitted.setPointSizeF(qreal(low) / kQuarterPoints);
     }
     if (fitted != font())
         setFont(fitted);
