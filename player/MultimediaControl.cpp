@@ -110,6 +110,8 @@ QVariant MultimediaControl::PlaybackPosition() const
     return qlonglong(m_player->position());
 }
 
+qint64 MultimediaControl::pipelinePosition() const { return m_player ? m_player->position() : 0; }
+
 void MultimediaControl::ensurePlayer()
 {
     if (m_player)

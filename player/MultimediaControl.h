@@ -57,6 +57,8 @@ public:
 
     // Milliseconds from the start of the open file; 0 while none is open.
     QVariant PlaybackPosition() const;
+    // The media pipeline's own position, asked of it now; for measurements and tests.
+    qint64 pipelinePosition() const;
 
     Mode mode() const { return m_mode; }
     Failure failure() const { return m_failure; }

@@ -1,0 +1,504 @@
+// The benchmark: verse-switch lag, CPU while playing, start-up and peak memory. Every figure is
+// taken in a child process of this same program, started again with a mode argument, so that
+// no measurement pays for another.
+#include "Catalogue.h"
+#include "Fonts.h"
+#include "Form1.h"
+#include "MultimediaControl.h"
+#include "Player.h"
+#include "SkinLabel.h"
+#include "SurahContent.h"
+#include "Texts.h"
+#include "WavWriter.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace vornika;
+
+namespace {
+
+// Long enough past the last cue for its switch to be seen, short enough to keep the run brief.
+constexpr int kTailMs = 1000;
+// Playback before a CPU window opens, so that the pipeline's start-up is not counted.
+constexpr int kWarmUpMs = 500;
+constexpr int kCpuWindowMs = 6000;
+constexpr int kCpuRounds = 3;
+constexpr int kStartRounds = 7;
+constexpr int kChildTimeoutMs = 180000;
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+rusage selfUsage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+double cpuMs(const rusage &u)
+{
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// Children report one "key value..." line per figure on stdout.
+void report(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
+
+const SurahContent *contentByTitle(const QString &title)
+{
+    for (const SurahContent *content : allContentSets())
+        if (qstr(content->title) == title)
+            return content;
+    return nullptr;
+}
+
+std::int32_t lastThreshold(const SurahContent &content) { return content.cues.back().threshold; }
+
+void openAndPlay(MultimediaControl &control, const QString &recording)
+{
+    // The four commands Command1 gives, with the recording taken from the bench's folder.
+    control.setDeviceType(QStringLiteral("waveaudio"));
+    control.setFileName(recording);
+    control.setCommand(QStringLiteral("open"));
+    control.setCommand(QStringLiteral("play"));
+}
+
+// Which cue a switch to this text answers: the latest cue carrying the text whose threshold the
+// position has passed; when none has, the earliest carrying it (the switch came early).
+std::optional<std::size_t> cueOfSwitch(const SurahContent &content, const QString &text, qint64 position)
+{
+    std::optional<std::size_t> passed;
+    std::optional<std::size_t> first;
+    for (std::size_t i = 1; i < content.cues.size(); ++i) {
+        if (qstr(content.cues[i].text) != text)
+            continue;
+        if (!first)
+            first = i;
+        if (content.cues[i].threshold < position)
+            passed = i;
+    }
+    return passed ? passed : first;
+}
+
+// Watches the verse label: a paint that shows a text other than the last one painted is a
+// switch the user sees.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QLabel *label, std::function<void(const QString &)> onSwitch)
+        : m_label(label), m_shown(label->text()), m_onSwitch(std::move(onSwitch))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint && m_label->text() != m_shown) {
+            m_shown = m_label->text();
+            m_onSwitch(m_shown);
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    QString m_shown;
+    std::function<void(const QString &)> m_onSwitch;
+};
+
+// --- child modes ---------------------------------------------------------------------------
+
+int childLag(int argc, char **argv, const QString &title, const QString &recording)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    const SurahContent *content = contentByTitle(title);
+    if (!content)
+        return 2;
+    Player player(*content);
+    player.showMainWindow();
+    Form1 *form = player.mainWindow();
+    MultimediaControl *control = form->MMControl1;
+    SkinLabel *label = form->SkinLabel2;
+
+    const auto record = [&](const char *kind, const QString &text) {
+        const qint64 position = control->pipelinePosition();
+        if (text == qstr(content->cues[0].text))
+            return; // the basmala shows at the start of play, not at a mark
+        const std::optional<std::size_t> cue = cueOfSwitch(*content, text, position);
+        if (!cue)
+            return report(QStringLiteral("stray %1 %2").arg(QLatin1String(kind)).arg(position));
+        report(QStringLiteral("%1 %2 %3 %4")
+                   .arg(QLatin1String(kind))
+                   .arg(*cue)
+                   .arg(content->cues[*cue].threshold)
+                   .arg(position));
+    };
+    // Connected after Form1's own handler, so it runs right after each walk of the cues.
+    QString written = label->Caption();
+    QObject::connect(control, &MultimediaControl::StatusTick, &app, [&] {
+        if (label->Caption() == written)
+            return;
+        written = label->Caption();
+        record("write", written);
+    });
+    PaintWatch watch(label, [&](const QString &text) { record("paint", text); });
+
+    const qint64 end = lastThreshold(*content) + kTailMs / 2;
+    // The end of the recording stops the control; the stop at "open" comes before any play.
+    bool played = false;
+    QObject::connect(control, &MultimediaControl::modeChanged, &app, [&played](MultimediaControl::Mode mode) {
+        played = played || mode == MultimediaControl::Mode::Playing;
+        if (played && mode == MultimediaControl::Mode::Stopped)
+            QCoreApplication::exit(0);
+    });
+    QTimer done;
+    QObject::connect(&done, &QTimer::timeout, &app, [&] {
+        if (control->pipelinePosition() > end)
+            QCoreApplication::exit(0);
+    });
+    done.start(100);
+    QTimer::singleShot(300, &app, [&] { openAndPlay(*control, recording); });
+    QTimer::singleShot(lastThreshold(*content) + 15000, &app, [] { QCoreApplication::exit(3); });
+    return QApplication::exec();
+}
+
+// Measures CPU over a window of playback that opens kWarmUpMs after playing starts.
+void measureWindow(QObject *context, std::function<void()> afterReport)
+{
+    QTimer::singleShot(kWarmUpMs, context, [context, afterReport = std::move(afterReport)] {
+        const rusage before = selfUsage();
+        const qint64 from = monotonicNs();
+        QTimer::singleShot(kCpuWindowMs, context, [before, from, afterReport] {
+            const rusage after = selfUsage();
+            const double wallS = double(monotonicNs() - from) / 1e9;
+            report(QStringLiteral("cpu %1").arg((cpuMs(after) - cpuMs(before)) / wallS, 0, 'f', 3));
+            report(QStringLiteral("rss %1").arg(after.ru_maxrss));
+            afterReport();
+        });
+    });
+}
+
+int childCpuPlayer(int argc, char **argv, const QString &recording)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    Player player(kWendalo);
+    player.showMainWindow();
+    MultimediaControl *control = player.mainWindow()->MMControl1;
+    bool started = false;
+    QObject::connect(control, &MultimediaControl::modeChanged, &app, [&](MultimediaControl::Mode mode) {
+        if (mode != MultimediaControl::Mode::Playing || started)
+            return;
+        started = true;
+        measureWindow(&app, [] { QCoreApplication::exit(0); });
+    });
+    QTimer::singleShot(300, &app, [&] { openAndPlay(*control, recording); });
+    return QApplication::exec();
+}
+
+int childCpuBare(int argc, char **argv, const QString &recording)
+{
+    QCoreApplication app(argc, argv);
+    QAudioOutput audio;
+    QMediaPlayer player;
+    player.setAudioOutput(&audio);
+    bool started = false;
+    QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &app, [&](QMediaPlayer::PlaybackState state) {
+        if (state != QMediaPlayer::PlayingState || started)
+            return;
+        started = true;
+        measureWindow(&app, [] { QCoreApplication::exit(0); });
+    });
+    QTimer::singleShot(300, &app, [&] {
+        player.setSource(QUrl::fromLocalFile(recording));
+        player.play();
+    });
+    return QCoreApplication::exec();
+}
+
+// Reports the moment the first window has been painted: a zero timer queued at its first paint
+// event runs once that whole paint pass (its children included) has been drawn and flushed.
+class FirstPaintProbe : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [] {
+                report(QStringLiteral("painted %1").arg(monotonicNs()));
+                report(QStringLiteral("rss %1").arg(selfUsage().ru_maxrss));
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+void installFirstPaintProbe() { qApp->installEventFilter(new FirstPaintProbe); }
+
+int childStartPlayer(int argc, char **argv)
+{
+    // The program exactly as a deliverable runs it; the probe joins as the application is made.
+    qAddPreRoutine(installFirstPaintProbe);
+    return runPlayer(argc, argv, kWendalo);
+}
+
+int childStartLabel(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    installFirstPaintProbe();
+    QLabel label(qstr(texts::kBasmala));
+    label.setFont(layoutFont(kVerseFontFamily, 24, 400));
+    label.show();
+    return QApplication::exec();
+}
+
+// --- the parent ----------------------------------------------------------------------------
+
+struct ChildResult {
+    bool ok = false;
+    qint64 startedNs = 0;
+    QStringList lines;
+};
+
+ChildResult runChild(const QStringList &arguments)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    ChildResult result;
+    result.startedNs = monotonicNs();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "child %s failed (exit %d):\n%s\n", qPrintable(arguments.join(QLatin1Char(' '))),
+                     child.exitCode(), child.readAllStandardError().constData());
+        return result;
+    }
+    result.ok = true;
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    result.lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return result;
+}
+
+std::optional<double> valueOf(const ChildResult &result, const QString &key)
+{
+    for (const QString &line : result.lines) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 2 && parts[0] == key)
+            return parts[1].toDouble();
+    }
+    return std::nullopt;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double worst(const std::vector<double> &values) { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
+
+struct LagRow {
+    QString title;
+    std::vector<double> paint;
+    std::vector<double> write;
+    int stray = 0;
+};
+
+QString fixed(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+QString verdict(bool met) { return met ? QStringLiteral("met") : QStringLiteral("NOT met"); }
+
+int parent(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList titles{QStringLiteral("Wendalo"), QStringLiteral("Pavenor")};
+    if (args.contains(QStringLiteral("--all"))) {
+        titles.clear();
+        for (const SurahContent *content : allContentSets())
+            titles << qstr(content->title);
+    }
+    titles.erase(std::remove_if(titles.begin(), titles.end(), [](const QString &t) { return !contentByTitle(t); }),
+                 titles.end());
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const auto recordingFor = [&](const SurahContent &content) {
+        const QString path = dir.filePath(qstr(content.title) + QStringLiteral(".wav"));
+        if (!QFile::exists(path)) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(silentWav(lastThreshold(content) + kTailMs)) <= 0)
+                return QString();
+        }
+        return path;
+    };
+
+    QTextStream out(stdout);
+    out << "Vornika benchmark: " << QThread::idealThreadCount() << " cores, Qt " << qVersion()
+        << ", offscreen, silent 8 kHz recordings\n";
+    out.flush();
+
+    // 1. Verse-switch lag over whole recitations.
+    std::vector<LagRow> lagRows;
+    for (const QString &title : titles) {
+        const SurahContent &content = *contentByTitle(title);
+        const ChildResult child = runChild({QStringLiteral("lag"), title, recordingFor(content)});
+        if (!child.ok)
+            return 1;
+        LagRow row{title, {}, {}, 0};
+        for (const QString &line : child.lines) {
+            const QStringList p = line.split(QLatin1Char(' '));
+            if (p[0] == QLatin1String("stray"))
+                ++row.stray;
+            else if (p.size() == 4)
+                (p[0] == QLatin1String("paint") ? row.paint : row.write).push_back(p[3].toDouble() - p[2].toDouble());
+        }
+        lagRows.push_back(row);
+    }
+
+    // 2. CPU while playing, interleaved rounds of the player and the bare media player.
+    const QString cpuRecording = recordingFor(kWendalo);
+    std::vector<double> cpuPlayer, cpuBare, rssPlayer, rssBare;
+    for (int round = 0; round < kCpuRounds; ++round) {
+        const ChildResult player = runChild({QStringLiteral("cpu-player"), cpuRecording});
+        const ChildResult bare = runChild({QStringLiteral("cpu-bare"), cpuRecording});
+        if (!player.ok || !bare.ok)
+            return 1;
+        cpuPlayer.push_back(valueOf(player, QStringLiteral("cpu")).value_or(0));
+        rssPlayer.push_back(valueOf(player, QStringLiteral("rss")).value_or(0));
+        cpuBare.push_back(valueOf(bare, QStringLiteral("cpu")).value_or(0));
+        rssBare.push_back(valueOf(bare, QStringLiteral("rss")).value_or(0));
+    }
+
+    // 3. Start-up to the first painted window, measured from before the child is started.
+    std::vector<double> startPlayer, startLabel, rssLabel;
+    for (int round = 0; round < kStartRounds; ++round) {
+        const ChildResult player = runChild({QStringLiteral("start-player")});
+        const ChildResult label = runChild({QStringLiteral("start-label")});
+        if (!player.ok || !label.ok)
+            return 1;
+        startPlayer.push_back((valueOf(player, QStringLiteral("painted")).value_or(0) - double(player.startedNs)) / 1e6);
+        startLabel.push_back((valueOf(label, QStringLiteral("painted")).value_or(0) - double(label.startedNs)) / 1e6);
+        rssLabel.push_back(valueOf(label, QStringLiteral("rss")).value_or(0));
+    }
+
+    std::vector<double> allPaint, allWrite;
+    int stray = 0;
+    out << "\nVerse-switch lag: pipeline position past the cue's mark, in ms\n";
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("set"), -10)
+               .arg(QStringLiteral("switches"), 9)
+               .arg(QStringLiteral("painted median"), 15)
+               .arg(QStringLiteral("painted worst"), 14)
+               .arg(QStringLiteral("written median"), 15)
+               .arg(QStringLiteral("written worst"), 14);
+    for (const LagRow &row : lagRows) {
+        out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+                   .arg(row.title, -10)
+                   .arg(row.paint.size(), 9)
+                   .arg(fixed(median(row.paint)), 15)
+                   .arg(fixed(worst(row.paint)), 14)
+                   .arg(fixed(median(row.write)), 15)
+                   .arg(fixed(worst(row.write)), 14);
+        allPaint.insert(allPaint.end(), row.paint.begin(), row.paint.end());
+        allWrite.insert(allWrite.end(), row.write.begin(), row.write.end());
+        stray += row.stray;
+    }
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("all"), -10)
+               .arg(allPaint.size(), 9)
+               .arg(fixed(median(allPaint)), 15)
+               .arg(fixed(worst(allPaint)), 14)
+               .arg(fixed(median(allWrite)), 15)
+               .arg(fixed(worst(allWrite)), 14);
+    if (stray)
+        out << "  " << stray << " switches matched no cue\n";
+
+    const double cpuP = median(cpuPlayer), cpuB = median(cpuBare);
+    const double startP = median(startPlayer), startL = median(startLabel);
+    const double memP = median(rssPlayer) / 1024, memB = median(rssBare) / 1024, memL = median(rssLabel) / 1024;
+    out << "\nCPU while playing, ms of CPU per s of playback (median of " << kCpuRounds << " runs of "
+        << kCpuWindowMs / 1000 << " s)\n";
+    out << "  player " << fixed(cpuP, 2) << "   bare QMediaPlayer " << fixed(cpuB, 2) << "   ratio "
+        << fixed(cpuB > 0 ? cpuP / cpuB : 0, 2) << "\n";
+    out << "\nStart-up, process start to first painted window, ms (median of " << kStartRounds << ")\n";
+    out << "  player " << fixed(startP) << "   minimal label " << fixed(startL) << "   ratio "
+        << fixed(startL > 0 ? startP / startL : 0, 2) << "\n";
+    out << "\nPeak resident memory, MiB\n";
+    out << "  player while playing " << fixed(memP) << "   bare player " << fixed(memB) << "   minimal label "
+        << fixed(memL) << "\n";
+
+    out << "\nTargets\n";
+    const bool sawSwitches = !allPaint.empty();
+    out << "  worst lag <= 16 ms: " << fixed(worst(allPaint)) << "  "
+        << verdict(sawSwitches && worst(allPaint) <= 16) << "\n";
+    out << "  median lag <= 8 ms: " << fixed(median(allPaint)) << "  "
+        << verdict(sawSwitches && median(allPaint) <= 8) << "\n";
+    out << "  CPU ratio <= 1.5: " << fixed(cpuP / cpuB, 2) << "  " << verdict(cpuP <= 1.5 * cpuB) << "\n";
+    out << "  start-up ratio <= 1.5: " << fixed(startP / startL, 2) << "  " << verdict(startP <= 1.5 * startL) << "\n";
+    out << "  memory <= bare + label: " << fixed(memP) << " vs " << fixed(memB + memL) << "  "
+        << verdict(memP <= memB + memL) << "\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("lag") && argc > 3)
+        return childLag(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (mode == QLatin1String("cpu-player") && argc > 2)
+        return childCpuPlayer(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String("cpu-bare") && argc > 2)
+        return childCpuBare(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String("start-player"))
+        return childStartPlayer(argc, argv);
+    if (mode == QLatin1String("start-label"))
+        return childStartLabel(argc, argv);
+    return parent(argc, argv);
+}
