@@ -1,0 +1,95 @@
+#include "IcoFile.h"
+
+#include <QtEndian>
+
+namespace vornika {
+
+namespace {
+
+constexpr int kDirectoryBytes = 6;
+constexpr int kEntryBytes = 16;
+constexpr int kInfoHeaderBytes = 40;
+constexpr int kMaxSide = 255; // 256 would be written as 0, which this writer does not need
+
+// Less than half opaque counts as transparent, the mask having no shades between.
+bool masked(QRgb pixel) { return qAlpha(pixel) < 128; }
+
+qsizetype rowBytes(int bits) { return (qsizetype(bits) + 31) / 32 * 4; }
+
+void put16(QByteArray &out, std::uint16_t value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void put32(QByteArray &out, std::uint32_t value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+} // namespace
+
+QByteArray icoFile(const QImage &image)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (image.isNull() || width > kMaxSide || height > kMaxSide)
+        return {};
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const qsizetype xorRow = rowBytes(24 * width);
+    const qsizetype andRow = rowBytes(width);
+    const auto imageBytes = std::uint32_t(kInfoHeaderBytes + (xorRow + andRow) * height);
+
+    QByteArray out;
+    out.reserve(kDirectoryBytes + kEntryBytes + qsizetype(imageBytes));
+    put16(out, 0); // reserved
+    put16(out, 1); // icon
+    put16(out, 1); // one image
+
+    out.append(char(width));
+    out.append(char(height));
+    out.append('\0'); // no palette
+    out.append('\0'); // reserved
+    put16(out, 1); // planes
+    put16(out, 24);
+    put32(out, imageBytes);
+    put32(out, kDirectoryBytes + kEntryBytes);
+
+    put32(out, kInfoHeaderBytes);
+    put32(out, std::uint32_t(width));
+    put32(out, std::uint32_t(2 * height)); // image and mask together
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0); // uncompressed
+    put32(out, imageBytes - kInfoHeaderBytes);
+    for (int unused = 0; unused < 4; ++unused) // resolution and palette counts
+        put32(out, 0);
+
+    // Both bitmaps run bottom-up, each row padded to 32 bits.
+    for (int y = height - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        const qsizetype rowStart = out.size();
+        for (int x = 0; x < width; ++x) {
+            // A masked pixel is black in the image, so drawing by mask then image leaves the screen.
+            const QRgb pixel = masked(line[x]) ? 0 : line[x];
+            out.append(char(qBlue(pixel)));
+            out.append(char(qGreen(pixel)));
+            out.append(char(qRed(pixel)));
+        }
+        out.append(QByteArray(xorRow - (out.size() - rowStart), '\0'));
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        QByteArray row(andRow, '\0');
+        for (int x = 0; x < width; ++x)
+            if (masked(line[x]))
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        out.append(row);
+    }
+    return out;
+}
+
+} // namespace vornika
