@@ -22,9 +22,26 @@ SkinLabel::SkinLabel(QWidget *parent, const QString &objectName, const QFont &fo
 
 void SkinLabel::setCaption(const QString &caption)
 {
-    if (caption == text())
+    if (caption == m_caption)
         return;
-    setText(caption);
+    m_caption = caption;
+    // A hidden label paints nothing, so it takes the text at once.
+    if (!isVisible())
+        return showCaption();
+    if (m_showQueued)
+        return;
+    m_showQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_showQueued = false;
+        showCaption();
+    }, Qt::QueuedConnection);
+}
+
+void SkinLabel::showCaption()
+{
+    if (m_caption == text())
+        return;
+    setText(m_caption);
     fitText();
 }
 

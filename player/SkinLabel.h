@@ -16,8 +16,10 @@ public:
     SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting,
               int wrapSetting = 1);
 
-    QString Caption() const { return text(); }
-    // Writing the text it already shows costs nothing: no new layout, no repaint.
+    // The caption last written; a visible label shows it once the event loop runs again.
+    QString Caption() const { return m_caption; }
+    // Writing the caption it already has costs nothing. Several writes before the event loop
+    // runs again lay out and repaint once, and not at all when they end on the text shown.
     void setCaption(const QString &caption);
 
     int labelSetting() const { return m_labelSetting; }
@@ -30,7 +32,10 @@ protected:
 
 private:
     void fitText();
+    void showCaption();
 
+    QString m_caption;
+    bool m_showQueued = false;
     QFont m_storedFont;
     int m_labelSetting;
     int m_wrapSetting;
