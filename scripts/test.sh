@@ -24,3 +24,15 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 if [ -x scripts/install-check.sh ]; then
     scripts/install-check.sh "$build_dir"
 fi
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer. Any report
+# fails the test that made it; the only leaks let through are those traced to system libraries.
+# The options hold for the build too, as it runs some of its own programs.
+if [ "${VORNIKA_SANITIZE:-1}" != 0 ]; then
+    asan_dir=${ASAN_BUILD_DIR:-build-asan}
+    export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1:detect_stack_use_after_return=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    BUILD_DIR=$asan_dir scripts/build.sh -DVORNIKA_SANITIZE=ON
+    ctest --test-dir "$asan_dir" --output-on-failure --parallel "$(nproc)"
+fi
