@@ -42,8 +42,7 @@ namespace {
 constexpr int kTailMs = 1000;
 // Playback before a CPU window opens, so that the pipeline's start-up is not counted.
 constexpr int kWarmUpMs = 500;
-constexpr int kCpuWindowMs = 6000;
-constexpr int kCpuRounds = 3;
+constexpr int kCpuRounds = 1;
 constexpr int kStartRounds = 7;
 constexpr int kChildTimeoutMs = 180000;
 
@@ -195,21 +194,36 @@ int childLag(int argc, char **argv, const QString &title, const QString &recordi
     return QApplication::exec();
 }
 
-// Measures CPU over a window of playback that opens kWarmUpMs after playing starts.
-void measureWindow(QObject *context, std::function<void()> afterReport)
-{
-    QTimer::singleShot(kWarmUpMs, context, [context, afterReport = std::move(afterReport)] {
-        const rusage before = selfUsage();
-        const qint64 from = monotonicNs();
-        QTimer::singleShot(kCpuWindowMs, context, [before, from, afterReport] {
-            const rusage after = selfUsage();
-            const double wallS = double(monotonicNs() - from) / 1e9;
-            report(QStringLiteral("cpu %1").arg((cpuMs(after) - cpuMs(before)) / wallS, 0, 'f', 3));
-            report(QStringLiteral("rss %1").arg(after.ru_maxrss));
-            afterReport();
+// CPU over the whole recitation: from kWarmUpMs after playing starts to the end of the recording.
+class CpuWindow {
+public:
+    void playing(QObject *context)
+    {
+        if (m_started)
+            return;
+        m_started = true;
+        QTimer::singleShot(kWarmUpMs, context, [this] {
+            m_before = selfUsage();
+            m_fromNs = monotonicNs();
         });
-    });
-}
+    }
+    void stopped()
+    {
+        if (!m_fromNs)
+            return;
+        const rusage after = selfUsage();
+        const double wallS = double(monotonicNs() - m_fromNs) / 1e9;
+        report(QStringLiteral("cpu %1").arg((cpuMs(after) - cpuMs(m_before)) / wallS, 0, 'f', 3));
+        report(QStringLiteral("seconds %1").arg(wallS, 0, 'f', 1));
+        report(QStringLiteral("rss %1").arg(after.ru_maxrss));
+        QCoreApplication::exit(0);
+    }
+
+private:
+    bool m_started = false;
+    rusage m_before{};
+    qint64 m_fromNs = 0;
+};
 
 int childCpuPlayer(int argc, char **argv, const QString &recording)
 {
@@ -218,12 +232,12 @@ int childCpuPlayer(int argc, char **argv, const QString &recording)
     Player player(kWendalo);
     player.showMainWindow();
     MultimediaControl *control = player.mainWindow()->MMControl1;
-    bool started = false;
+    CpuWindow window;
     QObject::connect(control, &MultimediaControl::modeChanged, &app, [&](MultimediaControl::Mode mode) {
-        if (mode != MultimediaControl::Mode::Playing || started)
-            return;
-        started = true;
-        measureWindow(&app, [] { QCoreApplication::exit(0); });
+        if (mode == MultimediaControl::Mode::Playing)
+            window.playing(&app);
+        else if (mode == MultimediaControl::Mode::Stopped)
+            window.stopped();
     });
     QTimer::singleShot(300, &app, [&] { openAndPlay(*control, recording); });
     return QApplication::exec();
@@ -235,12 +249,12 @@ int childCpuBare(int argc, char **argv, const QString &recording)
     QAudioOutput audio;
     QMediaPlayer player;
     player.setAudioOutput(&audio);
-    bool started = false;
+    CpuWindow window;
     QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &app, [&](QMediaPlayer::PlaybackState state) {
-        if (state != QMediaPlayer::PlayingState || started)
-            return;
-        started = true;
-        measureWindow(&app, [] { QCoreApplication::exit(0); });
+        if (state == QMediaPlayer::PlayingState)
+            window.playing(&app);
+        else if (state == QMediaPlayer::StoppedState)
+            window.stopped();
     });
     QTimer::singleShot(300, &app, [&] {
         player.setSource(QUrl::fromLocalFile(recording));
@@ -403,6 +417,7 @@ int parent(int argc, char **argv)
     // 2. CPU while playing, interleaved rounds of the player and the bare media player.
     const QString cpuRecording = recordingFor(kWendalo);
     std::vector<double> cpuPlayer, cpuBare, rssPlayer, rssBare;
+    double cpuSeconds = 0;
     for (int round = 0; round < kCpuRounds; ++round) {
         const ChildResult player = runChild({QStringLiteral("cpu-player"), cpuRecording});
         const ChildResult bare = runChild({QStringLiteral("cpu-bare"), cpuRecording});
@@ -412,6 +427,7 @@ int parent(int argc, char **argv)
         rssPlayer.push_back(valueOf(player, QStringLiteral("rss")).value_or(0));
         cpuBare.push_back(valueOf(bare, QStringLiteral("cpu")).value_or(0));
         rssBare.push_back(valueOf(bare, QStringLiteral("rss")).value_or(0));
+        cpuSeconds = valueOf(player, QStringLiteral("seconds")).value_or(0);
     }
 
     // 3. Start-up to the first painted window, measured from before the child is started.
@@ -461,8 +477,8 @@ int parent(int argc, char **argv)
     const double cpuP = median(cpuPlayer), cpuB = median(cpuBare);
     const double startP = median(startPlayer), startL = median(startLabel);
     const double memP = median(rssPlayer) / 1024, memB = median(rssBare) / 1024, memL = median(rssLabel) / 1024;
-    out << "\nCPU while playing, ms of CPU per s of playback (median of " << kCpuRounds << " runs of "
-        << kCpuWindowMs / 1000 << " s)\n";
+    out << "\nCPU while playing the whole Wendalo recitation (" << fixed(cpuSeconds) << " s), ms of CPU per s"
+        << " of playback, median of " << kCpuRounds << "\n";
     out << "  player " << fixed(cpuP, 2) << "   bare QMediaPlayer " << fixed(cpuB, 2) << "   ratio "
         << fixed(cpuB > 0 ? cpuP / cpuB : 0, 2) << "\n";
     out << "\nStart-up, process start to first painted window, ms (median of " << kStartRounds << ")\n";

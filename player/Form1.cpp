@@ -96,8 +96,13 @@ Form1::Form1(const SurahContent &content, QWidget *parent)
     Command1->setFocus();
 
     m_cueTexts.reserve(content.cues.size());
-    for (const VerseCue &cue : content.cues)
+    std::vector<qint64> marks;
+    for (const VerseCue &cue : content.cues) {
         m_cueTexts.push_back(qstr(cue.text));
+        marks.push_back(cue.threshold);
+    }
+    // A tick just past each mark changes the verse on time without a short regular interval.
+    MMControl1->setTickMarks(std::move(marks));
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vornika {
 
 namespace {
@@ -47,9 +49,13 @@ MultimediaControl::MultimediaControl(QWidget *parent)
     , m_stopButton(makeButton(this, QStyle::SP_MediaStop, QStringLiteral("stop")))
     , m_status(new QLabel(this))
 {
-    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setTimerType(Qt::CoarseTimer);
     m_tick.setInterval(kDefaultUpdateInterval);
-    connect(&m_tick, &QTimer::timeout, this, &MultimediaControl::StatusTick);
+    connect(&m_tick, &QTimer::timeout, this, &MultimediaControl::onTick);
+    m_markTick.setTimerType(Qt::PreciseTimer);
+    m_markTick.setSingleShot(true);
+    connect(&m_markTick, &QTimer::timeout, this, &MultimediaControl::onTick);
+    m_clock.start();
 
     setAttribute(Qt::WA_StyledBackground);
     m_status->setObjectName(QStringLiteral("status"));
@@ -107,7 +113,49 @@ QVariant MultimediaControl::PlaybackPosition() const
 {
     if (!m_player || m_mode == Mode::NotOpen)
         return qlonglong(0);
-    return qlonglong(m_player->position());
+    if (!extrapolating())
+        return qlonglong(m_player->position());
+    qint64 now = m_clock.nsecsElapsed();
+    if (!m_estimate.covers(now)) {
+        m_estimate.sample(m_player->position(), m_player->duration(), m_clock.nsecsElapsed());
+        now = m_clock.nsecsElapsed();
+    }
+    return qlonglong(m_estimate.at(now));
+}
+
+bool MultimediaControl::extrapolating() const
+{
+    return m_mode == Mode::Playing && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void MultimediaControl::onTick()
+{
+    // Asking the pipeline costs tens of microseconds; its own position reports usually spare it.
+    if (extrapolating() && !m_estimate.covers(m_clock.nsecsElapsed()))
+        m_estimate.sample(m_player->position(), m_player->duration(), m_clock.nsecsElapsed());
+    Q_EMIT StatusTick();
+    scheduleMarkTick();
+}
+
+void MultimediaControl::setTickMarks(std::vector<qint64> marks)
+{
+    std::sort(marks.begin(), marks.end());
+    m_marks = std::move(marks);
+    scheduleMarkTick();
+}
+
+void MultimediaControl::scheduleMarkTick()
+{
+    if (!extrapolating() || m_marks.empty())
+        return m_markTick.stop();
+    const qint64 position = PlaybackPosition().toLongLong();
+    const auto next = std::lower_bound(m_marks.begin(), m_marks.end(), position);
+    if (next == m_marks.end())
+        return m_markTick.stop();
+    // A mark is passed once the position is above it; one more millisecond keeps the tick from
+    // coming before the pipeline itself has passed it.
+    constexpr qint64 kPastMarkMs = 2;
+    m_markTick.start(int(*next + kPastMarkMs - position));
 }
 
 qint64 MultimediaControl::pipelinePosition() const { return m_player ? m_player->position() : 0; }
@@ -120,6 +168,13 @@ void MultimediaControl::ensurePlayer()
     m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(m_audio.get());
     connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &MultimediaControl::onPlayerStateChanged);
+    // The player asks the pipeline at its own interval anyway; each answer is a fresh sample.
+    connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        if (!extrapolating())
+            return;
+        m_estimate.sample(position, m_player->duration(), m_clock.nsecsElapsed());
+        scheduleMarkTick();
+    });
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error == QMediaPlayer::NoError)
             return;
@@ -191,8 +246,10 @@ void MultimediaControl::rewind()
 {
     if (m_mode == Mode::NotOpen)
         return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    m_estimate.reset();
     m_player->setPosition(0);
     Q_EMIT StatusTick();
+    scheduleMarkTick();
 }
 
 void MultimediaControl::onPlayerStateChanged()
@@ -208,6 +265,7 @@ void MultimediaControl::onPlayerStateChanged()
 
 void MultimediaControl::setMode(Mode mode)
 {
+    m_estimate.reset();
     if (mode == Mode::Playing)
         m_tick.start();
     else
@@ -218,6 +276,7 @@ void MultimediaControl::setMode(Mode mode)
     refreshStrip();
     Q_EMIT modeChanged(mode);
     Q_EMIT StatusTick();
+    scheduleMarkTick();
 }
 
 void MultimediaControl::fail(Failure failure)

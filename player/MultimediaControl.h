@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PositionEstimate.h"
+
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -9,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAudioOutput;
 class QLabel;
@@ -41,8 +45,8 @@ public:
         Playback,
     };
 
-    // Short enough that a verse changes within a frame of its mark.
-    static constexpr int kDefaultUpdateInterval = 8;
+    // Each wake-up costs CPU; the marks below, not this interval, make a verse change on time.
+    static constexpr int kDefaultUpdateInterval = 100;
 
     explicit MultimediaControl(QWidget *parent = nullptr);
     ~MultimediaControl() override;
@@ -55,7 +59,9 @@ public:
     // Case-insensitive, as the platform's command strings are: open, close, play, pause, stop, prev.
     void setCommand(const QString &command);
 
-    // Milliseconds from the start of the open file; 0 while none is open.
+    // Milliseconds from the start of the open file; 0 while none is open. While playing, the
+    // pipeline is asked once per tick and reads in between advance by the clock; held positions
+    // (paused, stopped) are the pipeline's own.
     QVariant PlaybackPosition() const;
     // The media pipeline's own position, asked of it now; for measurements and tests.
     qint64 pipelinePosition() const;
@@ -66,6 +72,9 @@ public:
 
     int updateInterval() const { return m_tick.interval(); }
     void setUpdateInterval(int milliseconds) { m_tick.setInterval(milliseconds); }
+    // Positions in ms: while playing, a tick also comes as soon as the position has passed each,
+    // so a reader comparing the position with them sees the crossing at once.
+    void setTickMarks(std::vector<qint64> marks);
 
 Q_SIGNALS:
     // At every update interval while playing, and once at each change of mode or place.
@@ -83,6 +92,9 @@ private:
     void setMode(Mode mode);
     void fail(Failure failure);
     void onPlayerStateChanged();
+    void onTick();
+    bool extrapolating() const;
+    void scheduleMarkTick();
     void refreshStrip();
 
     QString m_deviceType;
@@ -96,6 +108,11 @@ private:
     std::unique_ptr<QAudioOutput> m_audio;
     std::unique_ptr<QMediaPlayer> m_player;
     QTimer m_tick;
+    QTimer m_markTick;
+    std::vector<qint64> m_marks;
+    QElapsedTimer m_clock;
+    // A cache behind the const read of the position.
+    mutable PositionEstimate m_estimate;
 
     QToolButton *m_rewindButton;
     QToolButton *m_playButton;

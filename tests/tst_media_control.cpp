@@ -44,6 +44,8 @@ private Q_SLOTS:
     void pauseHoldsThePosition();
     void openAgainRestartsFromTheStart();
     void stripActsOnTheOpenDevice();
+    void readsFollowThePipelineWhilePlaying();
+    void ticksComeJustPastEachMark();
     void nothingOpen();
     void failures_data();
     void failures();
@@ -70,10 +72,11 @@ void MediaControlTest::playsAndTicksWhileThePositionAdvances()
     QTRY_COMPARE(control.mode(), Mode::Playing);
     QTRY_VERIFY_WITH_TIMEOUT(position(control) > 300, 5000);
     const qlonglong earlier = position(control);
-    QTest::qWait(200);
+    ticks.clear();
+    QTest::qWait(500);
     QVERIFY(position(control) > earlier);
     // Ticks keep coming at the update interval while playing.
-    QVERIFY2(ticks.count() > 20, qPrintable(QString::number(ticks.count())));
+    QVERIFY2(ticks.count() >= 500 / control.updateInterval() - 1, qPrintable(QString::number(ticks.count())));
     QCOMPARE(control.statusText(), QString());
 }
 
@@ -85,6 +88,8 @@ void MediaControlTest::pauseHoldsThePosition()
     control.setCommand(QStringLiteral("Pause"));
     QTRY_COMPARE(control.mode(), Mode::Paused);
     const qlonglong held = position(control);
+    // Held positions are the pipeline's own: no estimate runs on past the pause.
+    QCOMPARE(held, control.pipelinePosition());
     QSignalSpy ticks(&control, &MultimediaControl::StatusTick);
     QTest::qWait(300);
     QCOMPARE(position(control), held);
@@ -139,6 +144,58 @@ void MediaControlTest::stripActsOnTheOpenDevice()
     QTRY_COMPARE(control.mode(), Mode::Playing);
     stop->click();
     QTRY_COMPARE(control.mode(), Mode::Stopped);
+}
+
+void MediaControlTest::readsFollowThePipelineWhilePlaying()
+{
+    MultimediaControl control;
+    qlonglong last = -1;
+    int reads = 0;
+    int behind = 0;
+    qlonglong worstGap = 0;
+    connect(&control, &MultimediaControl::StatusTick, this, [&] {
+        if (control.mode() != Mode::Playing)
+            return;
+        // A walk reads several times in one tick, as the verse display does.
+        for (int i = 0; i < 6; ++i) {
+            const qlonglong now = position(control);
+            if (now < last)
+                ++behind;
+            last = now;
+            ++reads;
+        }
+        worstGap = std::max(worstGap, std::abs(last - control.pipelinePosition()));
+    });
+    control.setTickMarks({300, 600, 900, 1200});
+    openAndPlay(control, m_good);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 1500, 5000);
+    QVERIFY(reads > 30);
+    QCOMPARE(behind, 0);
+    QVERIFY2(worstGap <= 15, qPrintable(QString::number(worstGap)));
+}
+
+void MediaControlTest::ticksComeJustPastEachMark()
+{
+    const std::vector<qint64> marks{450, 1010, 1777};
+    MultimediaControl control;
+    std::vector<qlonglong> positions;
+    std::vector<qint64> pipeline;
+    connect(&control, &MultimediaControl::StatusTick, this, [&] {
+        positions.push_back(position(control));
+        pipeline.push_back(control.pipelinePosition());
+    });
+    control.setTickMarks(marks);
+    openAndPlay(control, m_good);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 2000, 6000);
+    for (qint64 mark : marks) {
+        const auto first = std::find_if(positions.begin(), positions.end(), [mark](qlonglong p) { return p > mark; });
+        QVERIFY(first != positions.end());
+        // Within a few ms of the mark, far sooner than the regular interval would bring it,
+        // and never before the pipeline itself reached the mark.
+        QVERIFY2(*first - mark <= 15, qPrintable(QStringLiteral("%1 at %2").arg(mark).arg(*first)));
+        QVERIFY2(pipeline[std::size_t(first - positions.begin())] >= mark,
+                 qPrintable(QStringLiteral("%1 with the pipeline at %2").arg(mark).arg(pipeline[std::size_t(first - positions.begin())])));
+    }
 }
 
 void MediaControlTest::nothingOpen()
