@@ -1,5 +1,6 @@
 // The placeholder recordings written beside the programs: valid WAV files the player accepts,
 // silent but for a soft chime where each cue begins, lasting a while past the last cue.
+#include "ProgramList.h"
 #include "Catalogue.h"
 #include "PlaceholderRecording.h"
 #include "WavFile.h"
@@ -17,7 +18,6 @@ using namespace vornika;
 
 namespace {
 
-const QString kProgramList = QStringLiteral(VORNIKA_PROGRAM_LIST);
 
 // Bounds of our own, looser than the generator's: a chime is over within this time of its mark,
 // and its first moments are clearly audible yet far from full scale.
@@ -76,13 +76,7 @@ class tst_PlaceholderRecording : public QObject
 private Q_SLOTS:
     void besideEachProgram_data()
     {
-        QTest::addColumn<QString>("programPath");
-        QFile list(kProgramList);
-        QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(kProgramList));
-        const QStringList paths = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY(!paths.isEmpty());
-        for (const QString &path : paths)
-            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+        addProgramRows("programPath");
     }
 
     void besideEachProgram()

@@ -1,5 +1,6 @@
 // The version block: laid out as a Windows version resource, read back by the parser, and carried
 // by every built program in its "vs_version_info" section.
+#include "ProgramList.h"
 #include "VersionBlock.h"
 
 #include <QFile>
@@ -15,7 +16,6 @@ using namespace vornika;
 
 namespace {
 
-const QString kProgramList = QStringLiteral(VORNIKA_PROGRAM_LIST);
 constexpr char kSection[] = "vs_version_info";
 
 int word(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<std::uint16_t>(bytes.constData() + at); }
@@ -211,13 +211,7 @@ private Q_SLOTS:
 
     void builtPrograms_data()
     {
-        QTest::addColumn<QString>("path");
-        QFile list(kProgramList);
-        QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(kProgramList));
-        const QStringList paths = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY(!paths.isEmpty());
-        for (const QString &path : paths)
-            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+        addProgramRows("path");
     }
 
     void builtPrograms()
