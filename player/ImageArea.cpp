@@ -33,7 +33,4 @@ void ImageArea::mouseMoveEvent(QMouseEvent *event)
                      pixelsToTwips(float(at.x())), pixelsToTwips(float(at.y())));
 }
 
-// Taking the press keeps the moves coming here while the button is held, also outside the area.
-void ImageArea::mousePressEvent(QMouseEvent *event) { event->accept(); }
-
 } // namespace vornika

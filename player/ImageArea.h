@@ -5,7 +5,8 @@
 namespace vornika {
 
 // An image area with no picture and no border: it draws nothing and reports every move of the
-// pointer over it, with or without a button held, in twips.
+// pointer over it, with or without a button held, in twips. While a button pressed over it is
+// held, the toolkit keeps sending it the moves, also outside it.
 class ImageArea : public QWidget {
     Q_OBJECT
 
@@ -18,7 +19,6 @@ Q_SIGNALS:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 };
 
 int buttonState(Qt::MouseButtons buttons);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QTest>
 
 using namespace vornika;
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void leftButtonDragsTheWindow();
     void otherButtonsDoNothing();
     void theVerseItselfIsAHandle();
+    void movesKeepComingOutsideTheAreaWhileTheButtonIsHeld();
 };
 
 void DragTest::initTestCase()
@@ -85,6 +87,30 @@ void DragTest::theVerseItselfIsAHandle()
     // A real pointer move over the verse reaches the image area and stores the anchors.
     QTest::mouseMove(&form, form.Frame1->mapTo(&form, middleOfVerse));
     QTRY_VERIFY(form.anchors().grabX.has_value());
+}
+
+void DragTest::movesKeepComingOutsideTheAreaWhileTheButtonIsHeld()
+{
+    Form1 form(kWendalo);
+    form.move(200, 150);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.pos(), QPoint(200, 150));
+    // Through the window, as the window system delivers them, so the press grabs the mouse.
+    QWindow *window = form.windowHandle();
+    const QPoint grab = form.Image1->mapTo(&form, QPoint(40, 30));
+    QTest::mouseMove(window, grab);
+    QTRY_COMPARE(form.anchors().grabX.value_or(-1), 600.0F);
+    QTest::mousePress(window, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(window, grab + QPoint(30, -10));
+    QTRY_COMPARE(form.pos(), QPoint(230, 140));
+    // Below the verse area, over the buttons' frame: the image area still gets the move, and the
+    // window follows the pointer 240 down from the grabbed point.
+    const QPoint outside = grab + QPoint(0, 240);
+    QVERIFY(!form.Image1->geometry().contains(form.Frame1->mapFrom(&form, outside)));
+    QTest::mouseMove(window, outside);
+    QTRY_COMPARE(form.pos(), QPoint(230, 380));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
 }
 
 QTEST_MAIN(DragTest)
