@@ -75,13 +75,7 @@ void report(const QString &line)
 
 QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
 
-const SurahContent *contentByTitle(const QString &title)
-{
-    for (const SurahContent *content : allContentSets())
-        if (qstr(content->title) == title)
-            return content;
-    return nullptr;
-}
+const SurahContent *contentByTitle(const QString &title) { return contentSetByTitle(title.toStdU16String()); }
 
 std::int32_t lastThreshold(const SurahContent &content) { return content.cues.back().threshold; }
 
