@@ -1,13 +1,13 @@
 #include "SkinLabel.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 namespace vornika {
 
 SkinLabel::SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting,
                      int wrapSetting)
     : QLabel(parent)
-    , m_storedFont(font)
     , m_labelSetting(labelSetting)
     , m_wrapSetting(wrapSetting)
 {
@@ -51,34 +51,49 @@ void SkinLabel::resizeEvent(QResizeEvent *event)
     fitText();
 }
 
+int SkinLabel::textFlags() const { return int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0); }
+
 void SkinLabel::fitText()
 {
-    constexpr int kQuarterPoints = 4;
+    // A smaller font would be loaded anew for every size tried, which costs far more than laying
+    // out the text; so the stored font lays it out in a box enlarged by 1/scale and is drawn
+    // scaled down.
+    constexpr qreal kSmallestScale = 0.5;
+    constexpr int kSteps = 7;
     const QRectF box = contentsRect();
-    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const auto fits = [&](const QFont &candidate) {
-        const QRectF needed = QFontMetricsF(candidate).boundingRect(box, flags, text());
-        return needed.width() <= box.width() && needed.height() <= box.height();
+    const QFontMetricsF metrics(font());
+    const auto fitsAt = [&](qreal scale) {
+        const QRectF enlarged(0, 0, box.width() / scale, box.height() / scale);
+        const QRectF needed = metrics.boundingRect(enlarged, textFlags(), text());
+        return needed.width() <= enlarged.width() && needed.height() <= enlarged.height();
     };
 
-    QFont fitted = m_storedFont;
-    if (!fits(fitted)) {
-        // Search in quarter points between half the stored size and the stored size.
-        const int stored = int(m_storedFont.pointSizeF() * kQuarterPoints);
-        int low = stored / 2;
-        int high = stored - 1;
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            fitted.setPointSizeF(qreal(middle) / kQuarterPoints);
-            if (fits(fitted))
-                low = middle;
-            else
-                high = middle - 1;
+    qreal scale = 1.0;
+    if (!box.isEmpty() && !fitsAt(1.0)) {
+        qreal fits = kSmallestScale;
+        qreal fails = 1.0;
+        for (int i = 0; i < kSteps; ++i) {
+            const qreal middle = (fits + fails) / 2;
+            (fitsAt(middle) ? fits : fails) = middle;
         }
-        fitted.setPointSizeF(qreal(low) / kQuarterPoints);
+        scale = fits;
     }
-    if (fitted != font())
-        setFont(fitted);
+    if (scale != m_scale) {
+        m_scale = scale;
+        update();
+    }
+}
+
+void SkinLabel::paintEvent(QPaintEvent *event)
+{
+    if (m_scale == 1.0)
+        return QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRectF box = contentsRect();
+    painter.translate(box.topLeft());
+    painter.scale(m_scale, m_scale);
+    painter.drawText(QRectF(0, 0, box.width() / m_scale, box.height() / m_scale), textFlags(), text());
 }
 
 } // namespace vornika

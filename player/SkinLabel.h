@@ -7,7 +7,7 @@ namespace vornika {
 // A skinned label: a caption in its stored font, and two 0/1 settings. The label setting 1
 // centres the text in the box, 0 sets it at the start of a right-to-left line; the second
 // setting 1 wraps long text over several lines. Labels with equal settings look alike. A text
-// that does not fit its box at the stored size is drawn smaller, so no word is ever cut off.
+// that does not fit its box at the stored size is drawn scaled down, so no word is ever cut off.
 class SkinLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -24,19 +24,24 @@ public:
 
     int labelSetting() const { return m_labelSetting; }
     int wrapSetting() const { return m_wrapSetting; }
-    // The font the layout gives the label; a text too long for the box is drawn a little smaller.
-    const QFont &storedFont() const { return m_storedFont; }
+    // The font the layout gives the label; it never changes.
+    QFont storedFont() const { return font(); }
+    // 1 when the text fits its box at the stored size, else the share it is drawn at.
+    qreal textScale() const { return m_scale; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitText();
     void showCaption();
 
+    int textFlags() const;
+
     QString m_caption;
     bool m_showQueued = false;
-    QFont m_storedFont;
+    qreal m_scale = 1.0;
     int m_labelSetting;
     int m_wrapSetting;
 };

@@ -95,23 +95,31 @@ void SkinTest::longTextShrinksToFitItsBox()
     label.setGeometry(0, 0, 329, 161);
     const QString shortText = QStringView(kWendalo.cues[1].text).toString();
     label.setCaption(shortText);
-    QCOMPARE(label.font().pointSizeF(), 24.0);
+    QCOMPARE(label.textScale(), 1.0);
 
-    // Three copies of the longest verse cannot fit at 24 points.
+    // Three copies of the longest verse cannot fit at 24 points: drawn scaled down, in the
+    // stored font, and then they fit.
     QString longText = QStringView(kWendalo.cues[4].text).toString();
     longText = longText + QLatin1Char(' ') + longText + QLatin1Char(' ') + longText;
     label.setCaption(longText);
-    QVERIFY(label.font().pointSizeF() < 24.0);
-    QVERIFY(label.font().pointSizeF() >= 12.0);
-    QCOMPARE(label.storedFont().pointSizeF(), 24.0);
-    const QRectF needed = QFontMetricsF(label.font()).boundingRect(QRectF(label.contentsRect()),
-                                                                   int(label.alignment()) | Qt::TextWordWrap, longText);
-    QVERIFY(needed.height() <= label.contentsRect().height());
+    const qreal scale = label.textScale();
+    QVERIFY(scale < 1.0);
+    QVERIFY(scale >= 0.5);
+    QCOMPARE(label.font().pointSizeF(), 24.0);
+    const QRectF box = label.contentsRect();
+    const QRectF enlarged(0, 0, box.width() / scale, box.height() / scale);
+    const QRectF needed = QFontMetricsF(label.font()).boundingRect(enlarged, int(label.alignment()) | Qt::TextWordWrap, longText);
+    QVERIFY(needed.height() <= enlarged.height());
+    QVERIFY(needed.width() <= enlarged.width());
+    // Not needlessly small: a clearly larger scale would not fit.
+    const QRectF larger(0, 0, box.width() / (scale + 0.05), box.height() / (scale + 0.05));
+    QVERIFY(QFontMetricsF(label.font()).boundingRect(larger, int(label.alignment()) | Qt::TextWordWrap, longText).height()
+            > larger.height());
     QCOMPARE(label.Caption(), longText);
 
     // Back to a short verse: back to the stored size.
     label.setCaption(shortText);
-    QCOMPARE(label.font().pointSizeF(), 24.0);
+    QCOMPARE(label.textScale(), 1.0);
 }
 
 QTEST_MAIN(SkinTest)
