@@ -26,8 +26,6 @@ public:
     explicit Form1(const SurahContent &content, QWidget *parent = nullptr);
     ~Form1() override;
 
-    const SurahContent &content() const { return m_content; }
-
     // The window's place on the screen in twips, as the drag moves it.
     float Left() const;
     void setLeft(float twips);

@@ -71,7 +71,6 @@ public:
     QString statusText() const;
 
     int updateInterval() const { return m_tick.interval(); }
-    void setUpdateInterval(int milliseconds) { m_tick.setInterval(milliseconds); }
     // Positions in ms: while playing, a tick also comes as soon as the position has passed each,
     // so a reader comparing the position with them sees the crossing at once.
     void setTickMarks(std::vector<qint64> marks);

@@ -9,7 +9,6 @@ SkinLabel::SkinLabel(QWidget *parent, const QString &objectName, const QFont &fo
                      int wrapSetting)
     : QLabel(parent)
     , m_labelSetting(labelSetting)
-    , m_wrapSetting(wrapSetting)
 {
     setObjectName(objectName);
     setFont(font);

@@ -23,7 +23,6 @@ public:
     void setCaption(const QString &caption);
 
     int labelSetting() const { return m_labelSetting; }
-    int wrapSetting() const { return m_wrapSetting; }
     // The font the layout gives the label; it never changes.
     QFont storedFont() const { return font(); }
     // 1 when the text fits its box at the stored size, else the share it is drawn at.
@@ -43,7 +42,6 @@ private:
     bool m_showQueued = false;
     qreal m_scale = 1.0;
     int m_labelSetting;
-    int m_wrapSetting;
 };
 
 } // namespace vornika
