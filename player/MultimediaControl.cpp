@@ -133,6 +133,12 @@ void MultimediaControl::onTick()
     // Asking the pipeline costs tens of microseconds; its own position reports usually spare it.
     if (extrapolating() && !m_estimate.covers(m_clock.nsecsElapsed()))
         m_estimate.sample(m_player->position(), m_player->duration(), m_clock.nsecsElapsed());
+    tick();
+}
+
+void MultimediaControl::tick()
+{
+    m_lastTickPosition = PlaybackPosition().toLongLong();
     Q_EMIT StatusTick();
     scheduleMarkTick();
 }
@@ -148,14 +154,16 @@ void MultimediaControl::scheduleMarkTick()
 {
     if (!extrapolating() || m_marks.empty())
         return m_markTick.stop();
-    const qint64 position = PlaybackPosition().toLongLong();
-    const auto next = std::lower_bound(m_marks.begin(), m_marks.end(), position);
+    // A mark the last tick had not yet passed still owes a tick, even when the position has
+    // passed it since: a rescheduling just after the crossing must not skip it.
+    const auto next = std::lower_bound(m_marks.begin(), m_marks.end(), m_lastTickPosition);
     if (next == m_marks.end())
         return m_markTick.stop();
     // A mark is passed once the position is above it; one more millisecond keeps the tick from
     // coming before the pipeline itself has passed it.
     constexpr qint64 kPastMarkMs = 2;
-    m_markTick.start(int(*next + kPastMarkMs - position));
+    const qint64 position = PlaybackPosition().toLongLong();
+    m_markTick.start(int(std::max<qint64>(0, *next + kPastMarkMs - position)));
 }
 
 qint64 MultimediaControl::pipelinePosition() const { return m_player ? m_player->position() : 0; }
@@ -248,8 +256,7 @@ void MultimediaControl::rewind()
         return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
     m_estimate.reset();
     m_player->setPosition(0);
-    Q_EMIT StatusTick();
-    scheduleMarkTick();
+    tick();
 }
 
 void MultimediaControl::onPlayerStateChanged()
@@ -275,8 +282,7 @@ void MultimediaControl::setMode(Mode mode)
     m_mode = mode;
     refreshStrip();
     Q_EMIT modeChanged(mode);
-    Q_EMIT StatusTick();
-    scheduleMarkTick();
+    tick();
 }
 
 void MultimediaControl::fail(Failure failure)

@@ -92,6 +92,8 @@ private:
     void fail(Failure failure);
     void onPlayerStateChanged();
     void onTick();
+    // Raises StatusTick and schedules the next mark's.
+    void tick();
     bool extrapolating() const;
     void scheduleMarkTick();
     void refreshStrip();
@@ -109,6 +111,7 @@ private:
     QTimer m_tick;
     QTimer m_markTick;
     std::vector<qint64> m_marks;
+    qint64 m_lastTickPosition = 0;
     QElapsedTimer m_clock;
     // A cache behind the const read of the position.
     mutable PositionEstimate m_estimate;
