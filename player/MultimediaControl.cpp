@@ -3,6 +3,7 @@
 #include "WavFile.h"
 
 #include <QAudioOutput>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -85,7 +86,7 @@ MultimediaControl::~MultimediaControl()
     m_tick.stop();
     if (m_player) {
         m_player->disconnect(this);
-        m_player->stop();
+        unload();
     }
 }
 
@@ -186,47 +187,81 @@ void MultimediaControl::ensurePlayer()
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error == QMediaPlayer::NoError)
             return;
-        m_player->stop();
-        m_player->setSource(QUrl());
-        m_source.clear();
-        setMode(Mode::NotOpen);
-        fail(Failure::Playback);
+        reset(Failure::Playback);
     });
+}
+
+bool MultimediaControl::loading() const
+{
+    return m_player && m_player->mediaStatus() == QMediaPlayer::LoadingMedia;
+}
+
+void MultimediaControl::unload()
+{
+    if (!m_player)
+        return;
+    if (loading()) {
+        // The media backend can deadlock when a pipeline still loading is stopped, sought or torn
+        // down: let that one finish loading on its own, then end it, and go on with a new one.
+        QMediaPlayer *player = m_player.release();
+        QAudioOutput *audio = m_audio.release();
+        player->disconnect(this);
+        connect(player, &QMediaPlayer::mediaStatusChanged, player, [player, audio](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::LoadingMedia)
+                return;
+            player->disconnect();
+            player->stop();
+            player->deleteLater();
+            audio->deleteLater();
+        });
+        return;
+    }
+    m_player->stop();
+    m_player->setSource(QUrl());
 }
 
 void MultimediaControl::open()
 {
-    // Opening again reopens from the start, so a further start press restarts the recitation.
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
-    m_source.clear();
-    setMode(Mode::NotOpen);
-
     if (m_deviceType.compare(QLatin1String("waveaudio"), Qt::CaseInsensitive) != 0)
-        return fail(Failure::UnknownDevice);
+        return reset(Failure::UnknownDevice);
     const WavCheck check = checkWavFile(m_fileName);
     if (check.problem != WavProblem::None)
-        return fail(failureOf(check.problem));
+        return reset(failureOf(check.problem));
 
+    const QFileInfo file(m_fileName);
+    const FileStamp stamp{file.size(), file.lastModified()};
+    const QUrl source = QUrl::fromLocalFile(m_fileName);
+    if (m_mode != Mode::NotOpen && source == m_source && stamp == m_stamp) {
+        // Opening the recording already open goes back to its start, so a further start press
+        // restarts the recitation; the pipeline is kept, and one still loading is at its start.
+        m_failure = Failure::None;
+        refreshStrip();
+        if (!loading()) {
+            m_player->stop();
+            // Stopped at the end of the recording, it stays there unless taken back.
+            if (m_player->position() != 0)
+                m_player->setPosition(0);
+        }
+        return;
+    }
+
+    reset(Failure::None);
     ensurePlayer();
-    m_source = QUrl::fromLocalFile(m_fileName);
-    m_player->setSource(m_source);
-    m_failure = Failure::None;
+    m_source = source;
+    m_stamp = stamp;
+    m_player->setSource(source);
     setMode(Mode::Stopped);
 }
 
-void MultimediaControl::close()
+void MultimediaControl::reset(Failure failure)
 {
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
+    unload();
     m_source.clear();
-    m_failure = Failure::None;
     setMode(Mode::NotOpen);
+    fail(failure);
 }
+
+void MultimediaControl::close() { reset(Failure::None); }
 
 void MultimediaControl::play()
 {
@@ -247,7 +282,11 @@ void MultimediaControl::stop()
 {
     if (m_mode == Mode::NotOpen)
         return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
-    m_player->stop();
+    // A recording still loading is at its start already; only the backend's seek would hurt.
+    if (loading())
+        m_player->pause();
+    else
+        m_player->stop();
 }
 
 void MultimediaControl::rewind()
@@ -255,7 +294,8 @@ void MultimediaControl::rewind()
     if (m_mode == Mode::NotOpen)
         return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
     m_estimate.reset();
-    m_player->setPosition(0);
+    if (!loading())
+        m_player->setPosition(0);
     tick();
 }
 

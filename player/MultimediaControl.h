@@ -2,6 +2,7 @@
 
 #include "PositionEstimate.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -83,6 +84,11 @@ Q_SIGNALS:
 private:
     void open();
     void close();
+    // Back to nothing open, keeping this failure (None for a plain close).
+    void reset(Failure failure);
+    // Lets go of the pipeline; one still loading is left to finish first.
+    void unload();
+    bool loading() const;
     void play();
     void pause();
     void stop();
@@ -104,6 +110,13 @@ private:
     Mode m_mode = Mode::NotOpen;
     Failure m_failure = Failure::None;
     QUrl m_source;
+    // The open recording as it was when opened: a changed file is opened afresh.
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const FileStamp &) const = default;
+    };
+    FileStamp m_stamp;
 
     // Made at the first "open", so that start-up does not wait for the media pipeline.
     std::unique_ptr<QAudioOutput> m_audio;

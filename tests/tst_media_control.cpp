@@ -44,6 +44,7 @@ private Q_SLOTS:
     void pauseHoldsThePosition();
     void openAgainRestartsFromTheStart();
     void stripActsOnTheOpenDevice();
+    void rapidReopeningNeverBlocks();
     void readsFollowThePipelineWhilePlaying();
     void ticksComeJustPastEachMark();
     void nothingOpen();
@@ -196,6 +197,27 @@ void MediaControlTest::ticksComeJustPastEachMark()
         QVERIFY2(pipeline[std::size_t(first - positions.begin())] >= mark,
                  qPrintable(QStringLiteral("%1 with the pipeline at %2").arg(mark).arg(pipeline[std::size_t(first - positions.begin())])));
     }
+}
+
+void MediaControlTest::rapidReopeningNeverBlocks()
+{
+    // Opening while the previous open still loads, the same file or another, with the event
+    // loop turning a little or not at all in between: the backend must never be caught mid-load.
+    const QString other = m_dir.filePath(QStringLiteral("other.wav"));
+    QVERIFY(writeFile(other, silentWav(3000)));
+    MultimediaControl control;
+    for (int i = 0; i < 120; ++i) {
+        openAndPlay(control, i % 3 == 0 ? other : m_good);
+        if (i % 4 == 0)
+            QCoreApplication::processEvents();
+        else if (i % 4 == 1)
+            QTest::qWait(i % 7);
+    }
+    openAndPlay(control, m_good);
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 300, 5000);
+    QCOMPARE(control.FileName(), m_good);
+    QCOMPARE(control.failure(), Failure::None);
 }
 
 void MediaControlTest::nothingOpen()
