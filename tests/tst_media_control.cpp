@@ -45,6 +45,7 @@ private Q_SLOTS:
     void openAgainRestartsFromTheStart();
     void stripActsOnTheOpenDevice();
     void rapidReopeningNeverBlocks();
+    void openAfterTheEndStartsAgain();
     void readsFollowThePipelineWhilePlaying();
     void ticksComeJustPastEachMark();
     void nothingOpen();
@@ -218,6 +219,20 @@ void MediaControlTest::rapidReopeningNeverBlocks()
     QTRY_VERIFY_WITH_TIMEOUT(position(control) > 300, 5000);
     QCOMPARE(control.FileName(), m_good);
     QCOMPARE(control.failure(), Failure::None);
+}
+
+void MediaControlTest::openAfterTheEndStartsAgain()
+{
+    const QString shortOne = m_dir.filePath(QStringLiteral("short.wav"));
+    QVERIFY(writeFile(shortOne, silentWav(600)));
+    MultimediaControl control;
+    openAndPlay(control, shortOne);
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    QTRY_COMPARE_WITH_TIMEOUT(control.mode(), Mode::Stopped, 5000);
+    openAndPlay(control, shortOne);
+    QTRY_COMPARE(control.mode(), Mode::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 100, 3000);
+    QVERIFY2(position(control) < 550, qPrintable(QString::number(position(control))));
 }
 
 void MediaControlTest::nothingOpen()
