@@ -20,6 +20,15 @@ void moveOver(QWidget *area, QPoint local, Qt::MouseButtons buttons, Qt::Keyboar
     QApplication::sendEvent(area, &move);
 }
 
+// Every drag starts from the same known place of the window.
+void showAtStart(Form1 &form)
+{
+    form.move(200, 150);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.pos(), QPoint(200, 150));
+}
+
 } // namespace
 
 class DragTest : public QObject {
@@ -42,10 +51,9 @@ void DragTest::initTestCase()
 void DragTest::leftButtonDragsTheWindow()
 {
     Form1 form(kWendalo);
-    form.move(200, 150);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.pos(), QPoint(200, 150));
+    showAtStart(form);
+    if (QTest::currentTestFailed())
+        return;
 
     moveOver(form.Image1, {40, 30}, Qt::NoButton); // anchors at (600, 450) twips
     QCOMPARE(form.pos(), QPoint(200, 150));
@@ -63,10 +71,9 @@ void DragTest::leftButtonDragsTheWindow()
 void DragTest::otherButtonsDoNothing()
 {
     Form1 form(kWendalo);
-    form.move(200, 150);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.pos(), QPoint(200, 150));
+    showAtStart(form);
+    if (QTest::currentTestFailed())
+        return;
     moveOver(form.Image1, {40, 30}, Qt::NoButton);
     for (Qt::MouseButtons buttons : {Qt::MouseButtons(Qt::RightButton), Qt::MouseButtons(Qt::MiddleButton),
                                      Qt::LeftButton | Qt::RightButton}) {
@@ -92,10 +99,9 @@ void DragTest::theVerseItselfIsAHandle()
 void DragTest::movesKeepComingOutsideTheAreaWhileTheButtonIsHeld()
 {
     Form1 form(kWendalo);
-    form.move(200, 150);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.pos(), QPoint(200, 150));
+    showAtStart(form);
+    if (QTest::currentTestFailed())
+        return;
     // Through the window, as the window system delivers them, so the press grabs the mouse.
     QWindow *window = form.windowHandle();
     const QPoint grab = form.Image1->mapTo(&form, QPoint(40, 30));
