@@ -46,6 +46,18 @@ struct SurahContent {
     Geometry geometry;
 };
 
+// The about labels of Wendalo, which most content sets share.
+inline constexpr std::array<LabelPlace, 8> kUsualAboutLabels{{
+    {120, 240, 1815, 255, 1},
+    {600, 600, 975, 255, 0},
+    {360, 840, 1575, 255, 0},
+    {480, 1080, 1215, 255, 0},
+    {240, 1320, 1695, 255, 0},
+    {120, 1560, 1815, 255, 0},
+    {120, 1920, 1815, 255, 0},
+    {120, 2160, 1815, 255, 0},
+}};
+
 // Shared by every content set; the catalogue test checks each set against them.
 inline constexpr std::int32_t kBasmalaThreshold = 2180;
 

@@ -1,5 +1,7 @@
 #include "IcoFile.h"
 
+#include "LittleEndian.h"
+
 #include <QtEndian>
 
 namespace vornika {
@@ -15,20 +17,6 @@ constexpr int kMaxSide = 255; // 256 would be written as 0, which this writer do
 bool masked(QRgb pixel) { return qAlpha(pixel) < 128; }
 
 qsizetype rowBytes(int bits) { return (qsizetype(bits) + 31) / 32 * 4; }
-
-void put16(QByteArray &out, std::uint16_t value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray &out, std::uint32_t value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 } // namespace
 

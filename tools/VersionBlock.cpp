@@ -1,5 +1,7 @@
 #include "VersionBlock.h"
 
+#include "LittleEndian.h"
+
 #include <QtEndian>
 
 namespace vornika {
@@ -47,19 +49,9 @@ public:
         qToLittleEndian(std::uint16_t(length), m_out.data() + at);
     }
 
-    void put16(std::uint16_t value)
-    {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        m_out.append(bytes, 2);
-    }
+    void put16(std::uint16_t value) { vornika::put16(m_out, value); }
 
-    void put32(std::uint32_t value)
-    {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        m_out.append(bytes, 4);
-    }
+    void put32(std::uint32_t value) { vornika::put32(m_out, value); }
 
     void putText(QStringView text)
     {

@@ -1,28 +1,10 @@
 #include "WavWriter.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 #include <vector>
 
 namespace vornika {
-
-namespace {
-
-void put32(QByteArray &out, std::uint32_t value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-void put16(QByteArray &out, std::uint16_t value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-} // namespace
 
 QByteArray wavFile(std::span<const std::int16_t> samples, int sampleRate, int channels)
 {
