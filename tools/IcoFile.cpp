@@ -2,8 +2,6 @@
 
 #include "LittleEndian.h"
 
-#include <QtEndian>
-
 namespace vornika {
 
 namespace {
