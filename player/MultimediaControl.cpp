@@ -52,10 +52,10 @@ MultimediaControl::MultimediaControl(QWidget *parent)
 {
     m_tick.setTimerType(Qt::CoarseTimer);
     m_tick.setInterval(kDefaultUpdateInterval);
-    connect(&m_tick, &QTimer::timeout, this, &MultimediaControl::onTick);
+    connect(&m_tick, &QTimer::timeout, this, &MultimediaControl::tick);
     m_markTick.setTimerType(Qt::PreciseTimer);
     m_markTick.setSingleShot(true);
-    connect(&m_markTick, &QTimer::timeout, this, &MultimediaControl::onTick);
+    connect(&m_markTick, &QTimer::timeout, this, &MultimediaControl::tick);
     m_clock.start();
 
     setAttribute(Qt::WA_StyledBackground);
@@ -127,14 +127,6 @@ QVariant MultimediaControl::PlaybackPosition() const
 bool MultimediaControl::extrapolating() const
 {
     return m_mode == Mode::Playing && m_player->playbackState() == QMediaPlayer::PlayingState;
-}
-
-void MultimediaControl::onTick()
-{
-    // Asking the pipeline costs tens of microseconds; its own position reports usually spare it.
-    if (extrapolating() && !m_estimate.covers(m_clock.nsecsElapsed()))
-        m_estimate.sample(m_player->position(), m_player->duration(), m_clock.nsecsElapsed());
-    tick();
 }
 
 void MultimediaControl::tick()

@@ -97,8 +97,8 @@ private:
     void setMode(Mode mode);
     void fail(Failure failure);
     void onPlayerStateChanged();
-    void onTick();
-    // Raises StatusTick and schedules the next mark's.
+    // Raises StatusTick and schedules the next mark's. The position read here samples the
+    // pipeline when no fresh sample holds; its own position reports usually spare that.
     void tick();
     bool extrapolating() const;
     void scheduleMarkTick();
