@@ -6,13 +6,15 @@ namespace vornika {
 
 void installFontSubstitutions()
 {
-    // Amiri Quran places every stacked mark of a verse; Naskh faces read best at button size.
+    // Amiri Quran places every stacked mark of a verse. Rasheeq is a narrow Naskh whose bold
+    // holds "إيقاف مؤقت" inside its button at 12 pt and the instruction on one line at 11.25 pt;
+    // the UI cut of Noto Sans Arabic keeps the about texts within their 17-pixel lines.
     QFont::insertSubstitutions(kVerseFontFamily,
-                               {QStringLiteral("Amiri Quran"), QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic")});
+                               {QStringLiteral("Amiri Quran"), QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic UI")});
     QFont::insertSubstitutions(kButtonFontFamily,
-                               {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Rasheeq"), QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(kAboutFontFamily,
-                               {QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont layoutFont(const QString &family, qreal pointSize, int weight)

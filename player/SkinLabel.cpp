@@ -1,7 +1,10 @@
 #include "SkinLabel.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+
+#include <algorithm>
 
 namespace vornika {
 
@@ -50,25 +53,78 @@ void SkinLabel::resizeEvent(QResizeEvent *event)
     fitText();
 }
 
-int SkinLabel::textFlags() const { return int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0); }
+namespace {
+
+// Room kept between the ink and the edge of the box on every side, in pixels.
+constexpr qreal kInkMargin = 2;
+
+// What the glyphs really cover: a face's line spacing says little about where its marks reach.
+QRectF inkOf(const QTextLayout &layout)
+{
+    QRectF ink;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = face.boundingRect(glyphs[i]);
+            if (!glyph.isEmpty())
+                ink |= glyph.translated(positions[i]);
+        }
+    }
+    return ink;
+}
+
+// Moves [low, high] by as little as keeps it within [0, room]; centres it when it is too long.
+qreal shiftInside(qreal low, qreal high, qreal room)
+{
+    if (high - low > room)
+        return (room - low - high) / 2;
+    if (low < 0)
+        return -low;
+    if (high > room)
+        return room - high;
+    return 0;
+}
+
+} // namespace
+
+QRectF SkinLabel::layOut(qreal scale)
+{
+    const qreal lineWidth = std::max<qreal>(contentsRect().width() - 2 * kInkMargin, 0) / scale;
+    m_layout.clearLayout();
+    m_layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    m_layout.endLayout();
+    return inkOf(m_layout);
+}
 
 void SkinLabel::fitText()
 {
-    // A smaller font would be loaded anew for every size tried, which costs far more than laying
-    // out the text; so the stored font lays it out in a box enlarged by 1/scale and is drawn
-    // scaled down.
+    // The stored font lays the text out in a box enlarged by 1/scale and is drawn scaled down: a
+    // smaller font would be loaded anew for every size tried, which costs far more.
     constexpr qreal kSmallestScale = 0.5;
-    constexpr int kSteps = 7;
-    const QRectF box = contentsRect();
-    const QFontMetricsF metrics(font());
-    const auto fitsAt = [&](qreal scale) {
-        const QRectF enlarged(0, 0, box.width() / scale, box.height() / scale);
-        const QRectF needed = metrics.boundingRect(enlarged, textFlags(), text());
-        return needed.width() <= enlarged.width() && needed.height() <= enlarged.height();
-    };
+    constexpr int kSteps = 10;
+    QTextOption option(m_labelSetting == 1 ? Qt::AlignHCenter : (Qt::AlignRight | Qt::AlignAbsolute));
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setTextDirection(layoutDirection());
+    m_layout.setText(text());
+    m_layout.setFont(font());
+    m_layout.setTextOption(option);
 
+    const QSizeF room = QSizeF(contentsRect().size()).shrunkBy(QMarginsF(kInkMargin, kInkMargin, kInkMargin, kInkMargin));
+    const auto fitsAt = [&](qreal scale) {
+        const QRectF ink = layOut(scale);
+        return ink.width() * scale <= room.width() && ink.height() * scale <= room.height();
+    };
     qreal scale = 1.0;
-    if (!box.isEmpty() && !fitsAt(1.0)) {
+    if (!room.isEmpty() && !fitsAt(1.0)) {
         qreal fits = kSmallestScale;
         qreal fails = 1.0;
         for (int i = 0; i < kSteps; ++i) {
@@ -77,22 +133,34 @@ void SkinLabel::fitText()
         }
         scale = fits;
     }
-    if (scale != m_scale) {
-        m_scale = scale;
-        update();
+    m_scale = scale;
+
+    // The lines sit as the label setting places them and are centred upright in the box; ink
+    // that would reach into the margin moves the whole text back inside.
+    const QRectF ink = layOut(scale);
+    qreal height = 0;
+    for (int i = 0; i < m_layout.lineCount(); ++i)
+        height += m_layout.lineAt(i).height();
+    const QSizeF scaledRoom = room / scale;
+    QPointF origin(0, (scaledRoom.height() - height) / 2);
+    if (!ink.isEmpty()) {
+        origin.rx() += shiftInside(ink.left(), ink.right(), scaledRoom.width());
+        origin.ry() += shiftInside(ink.top() + origin.y(), ink.bottom() + origin.y(), scaledRoom.height());
     }
+    // Whole pixels keep the glyphs as crisp as the face's hinting makes them.
+    const QPointF topLeft = contentsRect().topLeft() + QPointF(kInkMargin, kInkMargin);
+    m_origin = QPointF((topLeft + origin * scale).toPoint());
+    update();
 }
 
 void SkinLabel::paintEvent(QPaintEvent *event)
 {
-    if (m_scale == 1.0)
-        return QLabel::paintEvent(event);
+    Q_UNUSED(event)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const QRectF box = contentsRect();
-    painter.translate(box.topLeft());
+    painter.translate(m_origin);
     painter.scale(m_scale, m_scale);
-    painter.drawText(QRectF(0, 0, box.width() / m_scale, box.height() / m_scale), textFlags(), text());
+    m_layout.draw(&painter, QPointF(0, 0));
 }
 
 } // namespace vornika

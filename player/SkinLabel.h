@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 namespace vornika {
 
 // A skinned label: a caption in its stored font, and two 0/1 settings. The label setting 1
 // centres the text in the box, 0 sets it at the start of a right-to-left line; the second
-// setting 1 wraps long text over several lines. Labels with equal settings look alike. A text
-// that does not fit its box at the stored size is drawn scaled down, so no word is ever cut off.
+// setting 1 wraps long text over several lines. Labels with equal settings look alike. The text
+// fits when its ink, the marks above and below the letters included, lies a margin inside the
+// box; a text that does not fit at the stored size is drawn scaled down just enough to fit, so no
+// word or mark is ever cut off.
 class SkinLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -35,12 +38,15 @@ protected:
 private:
     void fitText();
     void showCaption();
-
-    int textFlags() const;
+    // Lays the text out in lines as wide as the box allows at this scale; the result is the ink
+    // of all lines in unscaled layout coordinates.
+    QRectF layOut(qreal scale);
 
     QString m_caption;
     bool m_showQueued = false;
     qreal m_scale = 1.0;
+    QTextLayout m_layout;
+    QPointF m_origin; // where the layout's top-left corner is drawn, in the label's pixels
     int m_labelSetting;
 };
 

@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-hosny-amiri fonts-arabeyes fonts-noto-core
+    fonts-hosny-amiri fonts-arabeyes fonts-noto-core fonts-noto-ui-core qt6-translations-l10n
     xvfb xauth
 )
 

@@ -4,7 +4,8 @@
 #include "SkinLabel.h"
 #include "SurahContent.h"
 
-#include <QFontMetricsF>
+#include "Ink.h"
+
 #include <QTest>
 
 using namespace vornika;
@@ -91,14 +92,17 @@ void SkinTest::labelSettings()
 void SkinTest::longTextShrinksToFitItsBox()
 {
     QWidget parent;
+    parent.resize(400, 240);
     SkinLabel label(&parent, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1);
     label.setGeometry(0, 0, 329, 161);
     const QString shortText = QStringView(kWendalo.cues[1].text).toString();
     label.setCaption(shortText);
     QCOMPARE(label.textScale(), 1.0);
+    label.setCaption(QString());
+    const QImage empty = rendered(&label);
 
     // Three copies of the longest verse cannot fit at 24 points: drawn scaled down, in the
-    // stored font, and then they fit.
+    // stored font, whole inside the box.
     QString longText = QStringView(kWendalo.cues[4].text).toString();
     longText = longText + QLatin1Char(' ') + longText + QLatin1Char(' ') + longText;
     label.setCaption(longText);
@@ -106,16 +110,12 @@ void SkinTest::longTextShrinksToFitItsBox()
     QVERIFY(scale < 1.0);
     QVERIFY(scale >= 0.5);
     QCOMPARE(label.font().pointSizeF(), 24.0);
-    const QRectF box = label.contentsRect();
-    const QRectF enlarged(0, 0, box.width() / scale, box.height() / scale);
-    const QRectF needed = QFontMetricsF(label.font()).boundingRect(enlarged, int(label.alignment()) | Qt::TextWordWrap, longText);
-    QVERIFY(needed.height() <= enlarged.height());
-    QVERIFY(needed.width() <= enlarged.width());
-    // Not needlessly small: a clearly larger scale would not fit.
-    const QRectF larger(0, 0, box.width() / (scale + 0.05), box.height() / (scale + 0.05));
-    QVERIFY(QFontMetricsF(label.font()).boundingRect(larger, int(label.alignment()) | Qt::TextWordWrap, longText).height()
-            > larger.height());
     QCOMPARE(label.Caption(), longText);
+    const QRect ink = inkBetween(rendered(&label), empty);
+    QVERIFY2(label.rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    // Not needlessly small: the text fills the box one way or the other, to a few pixels.
+    QVERIFY2(ink.width() >= label.width() - 10 || ink.height() >= label.height() - 10,
+             qPrintable(QStringLiteral("ink %1x%2 at scale %3").arg(ink.width()).arg(ink.height()).arg(scale)));
 
     // Back to a short verse: back to the stored size.
     label.setCaption(shortText);

@@ -1,0 +1,43 @@
+#pragma once
+
+// Where text ink lands, read from what Qt really rendered.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+// The pixels that differ between two renderings of one widget, one with and one without its text.
+inline QRect inkBetween(const QImage &withText, const QImage &withoutText)
+{
+    const QImage a = withText.convertToFormat(QImage::Format_RGB32);
+    const QImage b = withoutText.convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 0; y < a.height() && y < b.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width() && x < b.width(); ++x)
+            if (lineA[x] != lineB[x])
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+// The ink of a text drawn by QPainter itself in a font, on white, in lines no wider than
+// lineWidth; its size is the size the text has in that font.
+inline QSize referenceInk(const QString &text, const QFont &font, int lineWidth)
+{
+    QImage blank(lineWidth + 200, 600, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.drawText(QRectF(100, 100, lineWidth, 400), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.end();
+    return inkBetween(drawn, blank).size();
+}
+
+// The widget rendered on its own, as its window would show it.
+inline QImage rendered(QWidget *widget) { return widget->grab().toImage(); }
