@@ -1,0 +1,115 @@
+// Every fixed text of every program, drawn in its real widget: at its stored size, whole inside
+// its box with room to spare. Sizes and ink are read from what Qt rendered.
+#include "Catalogue.h"
+#include "Fonts.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "SkinLabel.h"
+#include "Texts.h"
+
+#include "Ink.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace vornika;
+
+namespace {
+
+QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
+
+QString describe(const QString &what, const QRect &ink, const QSize &reference, const QRect &box)
+{
+    return QStringLiteral("%1: ink %2,%3 %4x%5, in its font %6x%7, box %8x%9")
+        .arg(what)
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(reference.width())
+        .arg(reference.height())
+        .arg(box.width())
+        .arg(box.height());
+}
+
+bool sameSize(const QSize &drawn, const QSize &reference)
+{
+    // A glyph placed a fraction of a pixel apart may colour one more column or row.
+    return std::abs(drawn.width() - reference.width()) <= 1 && std::abs(drawn.height() - reference.height()) <= 1;
+}
+
+// Draws text in the label, then nothing, and compares the ink with the text drawn by QPainter in
+// the label's font, broken into lines as wide as the box less a 2-pixel margin on each side.
+void checkLabel(SkinLabel *label, const QString &text, qreal pointSize)
+{
+    QCOMPARE(label->font().pointSizeF(), pointSize);
+    label->setCaption(text);
+    QTRY_COMPARE(label->text(), text);
+    const QImage withText = rendered(label);
+    label->setCaption(QString());
+    QTRY_VERIFY(label->text().isEmpty());
+    const QRect ink = inkBetween(withText, rendered(label));
+    const QSize reference = referenceInk(text, label->font(), label->width() - 4);
+    const QString what = describe(label->objectName() + QLatin1Char(' ') + text, ink, reference, label->rect());
+    QVERIFY2(!ink.isEmpty(), qPrintable(what));
+    QVERIFY2(label->rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(what));
+    QVERIFY2(sameSize(ink.size(), reference), qPrintable(what));
+    QCOMPARE(label->textScale(), 1.0);
+}
+
+// A caption keeps clear of its button's border, which is 2 pixels wide while it has the focus.
+void checkButton(QPushButton *button)
+{
+    QCOMPARE(button->font().pointSizeF(), 12.0);
+    const QString caption = button->text();
+    const QImage withText = rendered(button);
+    button->setText(QString());
+    const QRect ink = inkBetween(withText, rendered(button));
+    button->setText(caption);
+    const QSize reference = referenceInk(caption, button->font(), 1000);
+    const QString what = describe(button->objectName() + QLatin1Char(' ') + caption, ink, reference, button->rect());
+    QVERIFY2(button->rect().adjusted(4, 4, -4, -4).contains(ink), qPrintable(what));
+    QVERIFY2(sameSize(ink.size(), reference), qPrintable(what));
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutions(); }
+    void everyFixedText_data();
+    void everyFixedText();
+};
+
+void TextFitTest::everyFixedText_data()
+{
+    QTest::addColumn<const SurahContent *>("content");
+    for (const SurahContent *content : allContentSets())
+        QTest::newRow(qPrintable(qstr(content->title))) << content;
+}
+
+void TextFitTest::everyFixedText()
+{
+    QFETCH(const SurahContent *, content);
+    Form1 form(*content);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    for (QPushButton *button : {form.Command1, form.Command3, form.Command5, form.Command2})
+        checkButton(button);
+    checkLabel(form.SkinLabel1, qstr(texts::kInstruction), 11.25);
+    checkLabel(form.SkinLabel2, qstr(texts::kVerseStartText), 24);
+    for (const VerseCue &cue : content->cues)
+        checkLabel(form.SkinLabel2, qstr(cue.text), 24);
+
+    Form2 about(*content);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    for (SkinLabel *label : about.SkinLabels)
+        checkLabel(label, label->Caption(), 8.25);
+}
+
+QTEST_MAIN(TextFitTest)
+#include "tst_text_fit.moc"
