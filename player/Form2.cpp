@@ -62,9 +62,6 @@ Form2::Form2(const SurahContent &content)
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsRect(1800, 0, g.aboutFrameWidth, 2415));
     Frame2->setFocusPolicy(Qt::NoFocus);
-    QPalette framePalette = Frame2->palette();
-    framePalette.setColor(QPalette::WindowText, QColor(0, 64, 0));
-    Frame2->setPalette(framePalette);
 
     const std::array<QString, 8> captions{
         qstr(texts::kProgramWord) + QLatin1Char(' ') + qstr(content.title),

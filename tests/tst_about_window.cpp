@@ -183,7 +183,11 @@ void AboutWindowTest::textsFontsAndFrame()
         QCOMPARE(label->storedFont().weight(), QFont::Normal);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
+    // The frame's dark green is the skin's: its text colour and the line it is drawn with.
+    about.Frame2->ensurePolished();
     QCOMPARE(about.Frame2->palette().color(QPalette::WindowText), QColor(0, 64, 0));
+    const QImage frame = about.Frame2->grab().toImage();
+    QCOMPARE(frame.pixelColor(0, frame.height() / 2), QColor(0, 64, 0));
     QCOMPARE(about.Pictuer1->cursor().shape(), Qt::WhatsThisCursor);
     QCOMPARE(about.Pictuer1->toolTip(), qstr(texts::kPictureTip));
     QVERIFY(about.Pictuer1->focusPolicy() & Qt::TabFocus);
