@@ -12,9 +12,14 @@
 #include "Twips.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace vornika {
 
@@ -42,6 +47,20 @@ QPushButton *makeButton(QWidget *parent, const char *name, QRect place, std::u16
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(false);
     return button;
+}
+
+// A message box is only as wide as its text, but the window manager draws its title in a font
+// of its own, often bold and larger than the application's, beside the frame's buttons; too
+// narrow a box cuts the title short.
+void leaveRoomForTitle(QMessageBox &box)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetricsF title(titleFont);
+    const int width = int(std::ceil(title.horizontalAdvance(box.windowTitle()) * 1.25 + 8 * title.height()));
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 } // namespace
@@ -148,6 +167,7 @@ void Form1::Command2_Click()
     farewell.setDefaultButton(QMessageBox::Ok);
     farewell.setEscapeButton(QMessageBox::Ok);
     farewell.setLayoutDirection(Qt::RightToLeft);
+    leaveRoomForTitle(farewell);
     farewell.exec();
     Q_EMIT programEndRequested();
 }

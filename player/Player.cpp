@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "ProgramPicture.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -65,6 +66,7 @@ int runPlayer(int argc, char **argv, const SurahContent &content)
     QApplication::setApplicationName(QStringView(content.title).toString());
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
+    installToolkitTranslations(&app);
 
     Player player(content);
     QObject::connect(&player, &Player::programEndRequested, &app, [] { QCoreApplication::exit(0); });
