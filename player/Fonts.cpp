@@ -6,9 +6,9 @@ namespace vornika {
 
 void installFontSubstitutions()
 {
-    // Amiri Quran places every stacked mark of a verse. Rasheeq is a narrow Naskh whose bold
-    // holds "إيقاف مؤقت" inside its button at 12 pt and the instruction on one line at 11.25 pt;
-    // the UI cut of Noto Sans Arabic keeps the about texts within their 17-pixel lines.
+    // Amiri Quran places every stacked mark of a verse. Rasheeq is a narrow Naskh whose bold keeps
+    // the longest button caption clear of its border at 12 pt and the instruction on one line at
+    // 11.25 pt; the UI cut of Noto Sans Arabic keeps the about texts within their 17-pixel lines.
     QFont::insertSubstitutions(kVerseFontFamily,
                                {QStringLiteral("Amiri Quran"), QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic UI")});
     QFont::insertSubstitutions(kButtonFontFamily,

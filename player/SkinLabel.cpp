@@ -119,25 +119,25 @@ void SkinLabel::fitText()
     m_layout.setTextOption(option);
 
     const QSizeF room = QSizeF(contentsRect().size()).shrunkBy(QMarginsF(kInkMargin, kInkMargin, kInkMargin, kInkMargin));
-    const auto fitsAt = [&](qreal scale) {
-        const QRectF ink = layOut(scale);
+    const auto fits = [&](const QRectF &ink, qreal scale) {
         return ink.width() * scale <= room.width() && ink.height() * scale <= room.height();
     };
     qreal scale = 1.0;
-    if (!room.isEmpty() && !fitsAt(1.0)) {
-        qreal fits = kSmallestScale;
-        qreal fails = 1.0;
+    QRectF ink = layOut(scale);
+    if (!room.isEmpty() && !fits(ink, scale)) {
+        qreal fitting = kSmallestScale;
+        qreal failing = 1.0;
         for (int i = 0; i < kSteps; ++i) {
-            const qreal middle = (fits + fails) / 2;
-            (fitsAt(middle) ? fits : fails) = middle;
+            const qreal middle = (fitting + failing) / 2;
+            (fits(layOut(middle), middle) ? fitting : failing) = middle;
         }
-        scale = fits;
+        scale = fitting;
+        ink = layOut(scale);
     }
     m_scale = scale;
 
     // The lines sit as the label setting places them and are centred upright in the box; ink
     // that would reach into the margin moves the whole text back inside.
-    const QRectF ink = layOut(scale);
     qreal height = 0;
     for (int i = 0; i < m_layout.lineCount(); ++i)
         height += m_layout.lineAt(i).height();
