@@ -24,8 +24,8 @@ inline QRect inkBetween(const QImage &withText, const QImage &withoutText)
 }
 
 // The ink of a text drawn by QPainter itself in a font, on white, in lines no wider than
-// lineWidth; its size is the size the text has in that font.
-inline QSize referenceInk(const QString &text, const QFont &font, int lineWidth)
+// lineWidth pixels; its size is the size the text has in that font, or at that scale of it.
+inline QSize referenceInk(const QString &text, const QFont &font, int lineWidth, qreal scale = 1.0)
 {
     QImage blank(lineWidth + 200, 600, QImage::Format_RGB32);
     blank.fill(Qt::white);
@@ -34,7 +34,9 @@ inline QSize referenceInk(const QString &text, const QFont &font, int lineWidth)
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.setLayoutDirection(Qt::RightToLeft);
-    painter.drawText(QRectF(100, 100, lineWidth, 400), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.translate(100, 100);
+    painter.scale(scale, scale);
+    painter.drawText(QRectF(0, 0, lineWidth / scale, 400 / scale), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
     painter.end();
     return inkBetween(drawn, blank).size();
 }

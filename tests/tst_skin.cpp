@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace vornika;
 
 namespace {
@@ -113,9 +115,14 @@ void SkinTest::longTextShrinksToFitItsBox()
     QCOMPARE(label.Caption(), longText);
     const QRect ink = inkBetween(rendered(&label), empty);
     QVERIFY2(label.rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
-    // Not needlessly small: the text fills the box one way or the other, to a few pixels.
-    QVERIFY2(ink.width() >= label.width() - 10 || ink.height() >= label.height() - 10,
-             qPrintable(QStringLiteral("ink %1x%2 at scale %3").arg(ink.width()).arg(ink.height()).arg(scale)));
+    // Drawn at the scale reported, and not needlessly small: drawn by QPainter a little larger,
+    // broken into lines as wide as the box less its margins, the text would no longer fit.
+    const int lineWidth = label.width() - 4;
+    const QSize atScale = referenceInk(longText, label.font(), lineWidth, scale);
+    QVERIFY2(std::abs(ink.width() - atScale.width()) <= 2 && std::abs(ink.height() - atScale.height()) <= 2,
+             qPrintable(QStringLiteral("ink %1x%2, at scale %3 %4x%5").arg(ink.width()).arg(ink.height()).arg(scale).arg(atScale.width()).arg(atScale.height())));
+    const QSize larger = referenceInk(longText, label.font(), lineWidth, scale + 0.03);
+    QVERIFY(larger.width() > lineWidth || larger.height() > label.height() - 4);
 
     // Back to a short verse: back to the stored size.
     label.setCaption(shortText);

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace vornika;
 
 namespace {
