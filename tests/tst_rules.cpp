@@ -2,6 +2,7 @@
 // path and the drag arithmetic.
 #include "CueWalk.h"
 #include "Drag.h"
+#include "MarkTick.h"
 #include "RecitationPath.h"
 #include "SurahContent.h"
 #include "Texts.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void drag_data();
     void drag();
     void dragReadsTopAfterSettingLeft();
+    void nextMarkTick_data();
+    void nextMarkTick();
 };
 
 void RulesTest::cueWalkAtFixedPosition_data()
@@ -274,6 +277,34 @@ void RulesTest::dragReadsTopAfterSettingLeft()
     window.calls.clear();
     dragMove(anchors, 0, 10, 10, window);
     QVERIFY(window.calls.empty());
+}
+
+void RulesTest::nextMarkTick_data()
+{
+    QTest::addColumn<qint64>("lastTick");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("delay"); // -1: no tick is due
+    QTest::newRow("from the start, the first mark") << qint64(0) << qint64(0) << qint64(502);
+    QTest::newRow("on the way to a mark") << qint64(0) << qint64(480) << qint64(22);
+    QTest::newRow("exactly at a mark, just past it") << qint64(0) << qint64(500) << qint64(2);
+    QTest::newRow("passed since the last tick, at once") << qint64(499) << qint64(505) << qint64(0);
+    QTest::newRow("a tick at the mark still owes its crossing") << qint64(500) << qint64(500) << qint64(2);
+    QTest::newRow("a tick past the mark looks to the next") << qint64(501) << qint64(501) << qint64(1001);
+    QTest::newRow("between marks, the later one") << qint64(900) << qint64(950) << qint64(552);
+    QTest::newRow("at the last mark") << qint64(2500) << qint64(2500) << qint64(2);
+    QTest::newRow("past the last mark, none") << qint64(2501) << qint64(2600) << qint64(-1);
+    QTest::newRow("negative position, the first mark") << qint64(-40) << qint64(-40) << qint64(542);
+}
+
+void RulesTest::nextMarkTick()
+{
+    QFETCH(qint64, lastTick);
+    QFETCH(qint64, position);
+    QFETCH(qint64, delay);
+    const std::vector<qint64> marks{500, 1500, 2500};
+    const std::optional<qint64> due = nextMarkTickDelay(marks, lastTick, position);
+    QCOMPARE(due.value_or(-1), delay);
+    QVERIFY(nextMarkTickDelay({}, 0, 0) == std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(RulesTest)
