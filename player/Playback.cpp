@@ -116,21 +116,22 @@ void Playback::ensurePlayer()
         m_estimate.sample(position, m_player->duration(), m_clock.nsecsElapsed());
         Q_EMIT positionSampled();
     });
-    // Queued: tearing the pipeline down while its own error report is still being delivered holds
-    // the event loop up for a second.
-    connect(
-        m_player.get(), &QMediaPlayer::errorOccurred, this,
-        [this](QMediaPlayer::Error error) {
-            if (m_mode == Mode::NotOpen)
-                return;
-            switch (error) {
-            case QMediaPlayer::NoError: return;
-            case QMediaPlayer::FormatError: return close(Failure::Unsupported);
-            case QMediaPlayer::AccessDeniedError: return close(Failure::Unreadable);
-            default: return close(Failure::Playback);
-            }
-        },
-        Qt::QueuedConnection);
+    // Handled later: tearing the pipeline down while its own error report is still being delivered
+    // holds the event loop up for a second. By then another recording may be open.
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error == QMediaPlayer::NoError || m_mode == Mode::NotOpen)
+            return;
+        const Failure failure = error == QMediaPlayer::FormatError ? Failure::Unsupported
+            : error == QMediaPlayer::AccessDeniedError             ? Failure::Unreadable
+                                                                   : Failure::Playback;
+        QMetaObject::invokeMethod(
+            this,
+            [this, failure, opened = m_opened] {
+                if (opened == m_opened && m_mode != Mode::NotOpen)
+                    close(failure);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void Playback::unload()
@@ -189,6 +190,7 @@ void Playback::open(const QString &path)
 
     close(Failure::None);
     ensurePlayer();
+    ++m_opened;
     m_source = source;
     m_stamp = stamp;
     m_moved = false;

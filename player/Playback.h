@@ -121,6 +121,8 @@ private:
     QElapsedTimer m_clock;
     // A cache behind the const read of the position.
     mutable PositionEstimate m_estimate;
+    // Counts the recordings opened, so that a late report of one is not taken for the next's.
+    quint64 m_opened = 0;
     bool m_wasReady = false;
     bool m_moved = false;
 
