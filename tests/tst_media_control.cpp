@@ -402,6 +402,12 @@ void MediaControlTest::stripIsOneTabStopWalkedByArrows()
     QTest::keyClick(strip, Qt::Key_Space);
     QTRY_COMPARE(control->mode(), Mode::Stopped);
     QVERIFY(control->hasFocus());
+    QCOMPARE(strip->currentButton(), button("play"));
+    // Laid out right to left, the buttons run the other way and so do the arrows.
+    control->setLayoutDirection(Qt::RightToLeft);
+    QTest::keyClick(strip, Qt::Key_Right);
+    QCOMPARE(strip->currentButton(), button("rewind"));
+    QTRY_VERIFY(button("rewind")->geometry().left() > button("play")->geometry().left());
 
     // One more Tab leaves the control altogether.
     QTest::keyClick(strip, Qt::Key_Tab);
