@@ -195,8 +195,7 @@ void Playback::open(const QString &path)
     m_stamp = stamp;
     m_moved = false;
     m_player->setSource(source);
-    m_sinceLoad.start();
-    m_watchedPosition = -1;
+    m_stallWatch.restart(m_clock.elapsed());
     m_watch.start(kFirstMoveWatchMs);
     setMode(Mode::Stopped);
 }
@@ -295,20 +294,9 @@ void Playback::watch()
         updateReadiness();
     }
     m_watch.setInterval(m_moved ? kWatchMs : kFirstMoveWatchMs);
-    if (loading()) {
-        if (m_sinceLoad.elapsed() > kLoadingBoundMs)
-            close(Failure::Stalled);
-        return;
-    }
-    const bool expectsMovement = m_mode == Mode::Playing && m_player->playbackState() == QMediaPlayer::PlayingState
+    const bool moving = m_mode == Mode::Playing && m_player->playbackState() == QMediaPlayer::PlayingState
         && m_player->mediaStatus() != QMediaPlayer::EndOfMedia;
-    const qint64 position = m_player->position();
-    if (!expectsMovement || position != m_watchedPosition) {
-        m_watchedPosition = position;
-        m_sinceMove.start();
-        return;
-    }
-    if (m_sinceMove.elapsed() > kStallMs)
+    if (m_stallWatch.stalled(m_clock.elapsed(), loading(), moving, m_player->position()))
         close(Failure::Stalled);
 }
 

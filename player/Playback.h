@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PositionEstimate.h"
+#include "StallWatch.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -52,10 +53,6 @@ public:
     using Mode = PlaybackMode;
     using Failure = PlaybackFailure;
 
-    // Playing, yet the position has not moved for this long.
-    static constexpr int kStallMs = 3000;
-    // Still loading after this long.
-    static constexpr int kLoadingBoundMs = 6000;
     static constexpr int kWatchMs = 250;
     static constexpr int kFirstMoveWatchMs = 20;
 
@@ -127,9 +124,7 @@ private:
     bool m_moved = false;
 
     QTimer m_watch;
-    QElapsedTimer m_sinceLoad;
-    QElapsedTimer m_sinceMove;
-    qint64 m_watchedPosition = -1;
+    StallWatch m_stallWatch;
 };
 
 } // namespace vornika
