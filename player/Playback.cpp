@@ -156,10 +156,11 @@ void Playback::unload()
         return;
     }
     if (m_player->error() != QMediaPlayer::NoError) {
-        // Any change of state on a pipeline that failed waits a second for it: it is left as it
-        // is until the end, and a fresh one plays the next recording.
+        // Stopping a pipeline that failed, or giving it another source, waits a second for it;
+        // ending it does not. A fresh one plays the next recording.
         m_player->disconnect(this);
-        m_failedPlayers.emplace_back(std::move(m_audio), std::move(m_player));
+        m_player.release()->deleteLater();
+        m_audio.release()->deleteLater();
         return;
     }
     m_player->stop();

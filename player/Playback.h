@@ -12,8 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -113,8 +111,6 @@ private:
     // Made at the first open, so that start-up does not wait for the media pipeline.
     std::unique_ptr<QAudioOutput> m_audio;
     std::unique_ptr<QMediaPlayer> m_player;
-    // Pipelines that failed, with their outputs: ended only with this object.
-    std::vector<std::pair<std::unique_ptr<QAudioOutput>, std::unique_ptr<QMediaPlayer>>> m_failedPlayers;
     QElapsedTimer m_clock;
     // A cache behind the const read of the position.
     mutable PositionEstimate m_estimate;
