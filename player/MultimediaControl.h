@@ -1,30 +1,21 @@
 #pragma once
 
-#include "PositionEstimate.h"
+#include "Playback.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
-#include <cstdint>
-#include <memory>
 #include <vector>
-
-class QAudioOutput;
-class QLabel;
-class QMediaPlayer;
-class QToolButton;
 
 namespace vornika {
 
+class TransportStrip;
+
 // The multimedia control: a device type, a file name and command strings drive one recording;
-// the strip below acts on the open device by itself. Every failure stays in the control's state
-// and shows on the strip; nothing is thrown or shown in a box.
+// the strip along it acts on the open device by itself. Every failure stays in the control's
+// state and shows on the strip; nothing is thrown or shown in a box.
 class MultimediaControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString DeviceType READ DeviceType WRITE setDeviceType)
@@ -32,19 +23,8 @@ class MultimediaControl : public QWidget {
     Q_PROPERTY(QString Command READ Command WRITE setCommand)
 
 public:
-    enum class Mode : std::uint8_t { NotOpen, Stopped, Playing, Paused };
-    enum class Failure : std::uint8_t {
-        None,
-        UnknownDevice,
-        UnknownCommand,
-        NotOpen,
-        FileMissing,
-        NotAFile,
-        Unreadable,
-        EmptyFile,
-        NotWave,
-        Playback,
-    };
+    using Mode = PlaybackMode;
+    using Failure = PlaybackFailure;
 
     // Each wake-up costs CPU; the marks below, not this interval, make a verse change on time.
     static constexpr int kDefaultUpdateInterval = 100;
@@ -60,16 +40,14 @@ public:
     // Case-insensitive, as the platform's command strings are: open, close, play, pause, stop, prev.
     void setCommand(const QString &command);
 
-    // Milliseconds from the start of the open file; 0 while none is open. While playing, the
-    // pipeline is asked once per tick and reads in between advance by the clock; held positions
-    // (paused, stopped) are the pipeline's own.
+    // Milliseconds from the start of the open file; 0 while none is open.
     QVariant PlaybackPosition() const;
     // The media pipeline's own position, asked of it now; for measurements and tests.
-    qint64 pipelinePosition() const;
+    qint64 pipelinePosition() const { return m_playback.pipelinePosition(); }
 
-    Mode mode() const { return m_mode; }
-    Failure failure() const { return m_failure; }
-    QString statusText() const;
+    Mode mode() const { return m_playback.mode(); }
+    Failure failure() const { return m_playback.failure(); }
+    QString statusText() const { return failureText(failure()); }
 
     int updateInterval() const { return m_tick.interval(); }
     // Positions in ms: while playing, a tick also comes as soon as the position has passed each,
@@ -77,63 +55,28 @@ public:
     void setTickMarks(std::vector<qint64> marks);
 
 Q_SIGNALS:
-    // At every update interval while playing, and once at each change of mode or place.
+    // At every update interval while playing, and once at each change of mode or place of a
+    // recording the pipeline has started; never for a start that failed.
     void StatusTick();
-    void modeChanged(vornika::MultimediaControl::Mode mode);
+    void modeChanged(vornika::PlaybackMode mode);
 
 private:
-    void open();
-    void close();
-    // Back to nothing open, keeping this failure (None for a plain close).
-    void reset(Failure failure);
-    // Lets go of the pipeline; one still loading is left to finish first.
-    void unload();
-    bool loading() const;
-    void play();
-    void pause();
-    void stop();
+    void onPlaybackChanged();
     void rewind();
-    void ensurePlayer();
-    void setMode(Mode mode);
-    void fail(Failure failure);
-    void onPlayerStateChanged();
-    // Raises StatusTick and schedules the next mark's. The position read here samples the
-    // pipeline when no fresh sample holds; its own position reports usually spare that.
     void tick();
-    bool extrapolating() const;
     void scheduleMarkTick();
-    void refreshStrip();
 
     QString m_deviceType;
     QString m_fileName;
     QString m_lastCommand;
-    Mode m_mode = Mode::NotOpen;
-    Failure m_failure = Failure::None;
-    QUrl m_source;
-    // The open recording as it was when opened: a changed file is opened afresh.
-    struct FileStamp {
-        qint64 size = -1;
-        QDateTime modified;
-        bool operator==(const FileStamp &) const = default;
-    };
-    FileStamp m_stamp;
-
-    // Made at the first "open", so that start-up does not wait for the media pipeline.
-    std::unique_ptr<QAudioOutput> m_audio;
-    std::unique_ptr<QMediaPlayer> m_player;
+    Playback m_playback;
+    Mode m_shownMode = Mode::NotOpen;
+    bool m_shownReady = false;
     QTimer m_tick;
     QTimer m_markTick;
     std::vector<qint64> m_marks;
     qint64 m_lastTickPosition = 0;
-    QElapsedTimer m_clock;
-    // A cache behind the const read of the position.
-    mutable PositionEstimate m_estimate;
-
-    QToolButton *m_rewindButton;
-    QToolButton *m_playButton;
-    QToolButton *m_pauseButton;
-    QToolButton *m_stopButton;
-    QLabel *m_status;
+    TransportStrip *m_strip;
 };
 
 } // namespace vornika

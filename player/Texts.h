@@ -30,4 +30,16 @@ inline constexpr std::u16string_view kAboutLabel7 = u"راسلنا على الع
 inline constexpr std::u16string_view kBasmala = u"بِسْمِ اللهِ الرَّحْمنِ الرَّحِيمِ";
 inline constexpr std::u16string_view kClosingFormula = u"صدق الله العلي العظيم";
 
+// The multimedia control's own status texts, one for each way a recording fails it.
+inline constexpr std::u16string_view kStatusUnknownDevice = u"نوع الجهاز غير معروف";
+inline constexpr std::u16string_view kStatusUnknownCommand = u"أمر غير معروف";
+inline constexpr std::u16string_view kStatusNotOpen = u"لا يوجد ملف مفتوح";
+inline constexpr std::u16string_view kStatusFileMissing = u"ملف التلاوة غير موجود";
+inline constexpr std::u16string_view kStatusNotAFile = u"مسار التلاوة ليس ملفا";
+inline constexpr std::u16string_view kStatusUnreadable = u"تعذرت قراءة ملف التلاوة";
+inline constexpr std::u16string_view kStatusEmptyFile = u"ملف التلاوة فارغ";
+inline constexpr std::u16string_view kStatusUnsupported = u"صيغة ملف التلاوة غير مدعومة";
+inline constexpr std::u16string_view kStatusPlayback = u"تعذر تشغيل ملف التلاوة";
+inline constexpr std::u16string_view kStatusStalled = u"توقف تشغيل ملف التلاوة";
+
 } // namespace vornika::texts

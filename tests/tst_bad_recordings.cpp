@@ -1,13 +1,14 @@
 // The real program windows with a wrong recording under the program's own recording name: start,
 // pause and start again must leave the program responsive, the failure on the strip, the verse
 // untouched, and the exit button working.
+#include "BarePipeline.h"
 #include "Catalogue.h"
 #include "Form1.h"
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
 #include "Texts.h"
-#include "WavBytes.h"
+#include "CraftedRecordings.h"
 #include "WavWriter.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +36,13 @@ namespace {
 const SurahContent &kContent = kHembrol;
 
 enum class Place : std::uint8_t { Bytes, Missing, Folder, Pipe, Unreadable, BytesThenGood };
+// The failure the pipeline itself finds, whichever of its own it is.
+constexpr auto kPipelineFailure = Failure::Playback;
+
+bool isPipelineFailure(Failure failure)
+{
+    return failure == Failure::Unsupported || failure == Failure::Playback || failure == Failure::Stalled;
+}
 
 QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
 
@@ -54,34 +61,13 @@ void removeWhateverIsAt(const QString &path)
         QFile::remove(path);
 }
 
-QByteArray randomBytes(qsizetype size)
+// Whether a bare media player plays the file at path, asked before the window is.
+bool pipelinePlays(const QString &path)
 {
-    QRandomGenerator generator(20240611);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
-
-// An ID3v2 tag, then MPEG-1 layer III frame headers (128 kbit/s, 44.1 kHz) with empty frames.
-QByteArray mp3Bytes()
-{
-    QByteArray bytes("ID3\x04\x00\x00\x00\x00\x00\x0a", 10);
-    bytes += QByteArray(10, '\0');
-    for (int frame = 0; frame < 8; ++frame)
-        bytes += QByteArray("\xff\xfb\x90\x64", 4) + QByteArray(413, '\0');
-    return bytes;
-}
-
-// An Ogg page holding a Vorbis identification header.
-QByteArray oggBytes()
-{
-    QByteArray vorbis("\x01vorbis", 7);
-    vorbis += le32(0) + QByteArray(1, '\x01') + le32(8000) + le32(0) + le32(64000) + le32(0) + QByteArray("\xb8\x01", 2);
-    QByteArray page("OggS\x00\x02", 6);
-    page += QByteArray(8, '\0') + le32(0x1234) + le32(0) + le32(0) + QByteArray(1, '\x01')
-        + QByteArray(1, char(vorbis.size())) + vorbis;
-    return page + page + page;
+    BarePipeline bare(path);
+    while (!bare.done())
+        QTest::qWait(20);
+    return bare.plays();
 }
 
 // Clicks and returns how long the click took to come back.
@@ -115,6 +101,8 @@ private Q_SLOTS:
     void cleanup();
     void wrongRecording_data();
     void wrongRecording();
+    void refusedStartLeavesTheVerse_data();
+    void refusedStartLeavesTheVerse();
 
 private:
     QString m_path;
@@ -135,31 +123,15 @@ void BadRecordingsTest::wrongRecording_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Failure>("failure");
 
-    const QByteArray fmt = chunk("fmt ", fmtBody({}));
-    const QByteArray data = chunk("data", silence(8000));
     QTest::newRow("missing") << Place::Missing << QByteArray() << Failure::FileMissing;
     QTest::newRow("zero bytes") << Place::Bytes << QByteArray() << Failure::EmptyFile;
-    QTest::newRow("random bytes") << Place::Bytes << randomBytes(64 * 1024) << Failure::NotWave;
-    QTest::newRow("RIFF size absurd") << Place::Bytes << riff({fmt, data}, 0xFFFFFFFF) << Failure::NotWave;
-    QTest::newRow("data size absurd") << Place::Bytes << riff({fmt, chunk("data", silence(8000), 0xFFFFFFF0)})
-                                      << Failure::NotWave;
-    QTest::newRow("chunk size absurd") << Place::Bytes << riff({chunk("LIST", "INFO", 0x7FFFFFFF), fmt, data})
-                                       << Failure::NotWave;
-    QTest::newRow("header cut short") << Place::Bytes << plainWav().left(30) << Failure::NotWave;
-    QTest::newRow("samples cut short") << Place::Bytes << plainWav(8000).left(1000) << Failure::NotWave;
-    QTest::newRow("zero channels") << Place::Bytes << riff({chunk("fmt ", fmtBody({.channels = 0})), data})
-                                   << Failure::NotWave;
-    QTest::newRow("zero rate") << Place::Bytes << riff({chunk("fmt ", fmtBody({.rate = 0})), data}) << Failure::NotWave;
-    QTest::newRow("zero byte rate") << Place::Bytes << riff({chunk("fmt ", fmtBody({.byteRate = 0})), data})
-                                    << Failure::NotWave;
-    QTest::newRow("MP3 renamed") << Place::Bytes << mp3Bytes() << Failure::NotWave;
-    QTest::newRow("Ogg renamed") << Place::Bytes << oggBytes() << Failure::NotWave;
     QTest::newRow("a folder") << Place::Folder << QByteArray() << Failure::NotAFile;
     // Opening a pipe for reading would wait for a writer that never comes.
     QTest::newRow("a named pipe") << Place::Pipe << QByteArray() << Failure::NotAFile;
     QTest::newRow("no read permission") << Place::Unreadable << plainWav() << Failure::Unreadable;
+    QTest::newRow("random bytes") << Place::Bytes << randomBytes(64 * 1024) << kPipelineFailure;
     QTest::newRow("missing, then good") << Place::BytesThenGood << QByteArray() << Failure::FileMissing;
-    QTest::newRow("MP3, then good") << Place::BytesThenGood << mp3Bytes() << Failure::NotWave;
+    QTest::newRow("random bytes, then good") << Place::BytesThenGood << randomBytes(4096) << kPipelineFailure;
 }
 
 void BadRecordingsTest::wrongRecording()
@@ -176,7 +148,8 @@ void BadRecordingsTest::wrongRecording()
         QVERIFY(writeFile(m_path, bytes));
         QVERIFY(QFile::setPermissions(m_path, QFile::WriteOwner));
         if (QFile file(m_path); file.open(QIODevice::ReadOnly))
-            QSKIP("this user reads files without read permission (root)");
+            QSKIP("runs as root, which reads files without read permission: the status text of an "
+                  "unreadable recording is checked by tst_media_control's statusTexts instead");
         break;
     case Place::Bytes:
     case Place::BytesThenGood:
@@ -184,6 +157,8 @@ void BadRecordingsTest::wrongRecording()
             QVERIFY(writeFile(m_path, bytes));
         break;
     }
+    if (isPipelineFailure(failure) && pipelinePlays(m_path))
+        QSKIP("the media pipeline of this machine plays these bytes");
 
     Player player(kContent);
     QSignalSpy ended(&player, &Player::programEndRequested);
@@ -200,7 +175,11 @@ void BadRecordingsTest::wrongRecording()
         const qint64 took = press(button);
         QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 took %2 ms").arg(button->objectName()).arg(took)));
         QVERIFY2(eventLoopTurns(), qPrintable(button->objectName()));
-        QCOMPARE(control->failure(), failure);
+        // The pipeline's verdict comes a little later; pause meanwhile finds the file still opening.
+        if (isPipelineFailure(failure))
+            QTRY_VERIFY_WITH_TIMEOUT(isPipelineFailure(control->failure()), 10000);
+        else
+            QCOMPARE(control->failure(), failure);
         QCOMPARE(control->mode(), Mode::NotOpen);
         QVERIFY(!play->isEnabled());
         QVERIFY(!status->text().isEmpty());
@@ -239,6 +218,55 @@ void BadRecordingsTest::wrongRecording()
     QVERIFY(eventLoopTurns());
     QCOMPARE(ended.count(), 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void BadRecordingsTest::refusedStartLeavesTheVerse_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("deleted") << Place::Missing << QByteArray();
+    QTest::newRow("emptied") << Place::Bytes << QByteArray();
+    QTest::newRow("replaced by a folder") << Place::Folder << QByteArray();
+    QTest::newRow("replaced by bytes the pipeline refuses") << Place::Bytes << randomBytes(4096);
+}
+
+void BadRecordingsTest::refusedStartLeavesTheVerse()
+{
+    QFETCH(Place, place);
+    QFETCH(QByteArray, bytes);
+    const int verse2At = kContent.cues[1].threshold;
+    QVERIFY(writeFile(m_path, silentWav(verse2At + 2000)));
+
+    Player player(kContent);
+    player.showMainWindow();
+    Form1 *form = player.mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    MultimediaControl *control = form->MMControl1;
+    const QString verse2 = qstr(kContent.cues[1].text);
+    press(form->Command1);
+    QTRY_COMPARE_WITH_TIMEOUT(form->SkinLabel2->Caption(), verse2, verse2At + 3000);
+    press(form->Command3);
+    QTRY_COMPARE(control->mode(), Mode::Paused);
+
+    removeWhateverIsAt(m_path);
+    if (place == Place::Folder)
+        QVERIFY(QDir().mkpath(m_path));
+    else if (place == Place::Bytes)
+        QVERIFY(writeFile(m_path, bytes));
+    if (!bytes.isEmpty() && pipelinePlays(m_path))
+        QSKIP("the media pipeline of this machine plays these bytes");
+
+    QSignalSpy ticks(control, &MultimediaControl::StatusTick);
+    press(form->Command1);
+    QTRY_VERIFY_WITH_TIMEOUT(control->failure() != Failure::None, 10000);
+    QCOMPARE(control->mode(), Mode::NotOpen);
+    auto *status = control->findChild<QLabel *>(QStringLiteral("status"));
+    QVERIFY(status);
+    QCOMPARE(status->text(), control->statusText());
+    QVERIFY(!status->text().isEmpty());
+    QTest::qWait(300);
+    QCOMPARE(ticks.count(), 0);
+    QCOMPARE(form->SkinLabel2->Caption(), verse2);
 }
 
 QTEST_MAIN(BadRecordingsTest)

@@ -7,13 +7,16 @@
 #include "Skin.h"
 #include "SkinLabel.h"
 #include "Texts.h"
+#include "WavWriter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -145,14 +148,33 @@ void MainWindowTest::tabOrderSkipsFramesAndLabels()
     Form1 form(kWendalo);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Command2->setFocus();
-    QStringList visited{form.focusWidget()->objectName()};
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
-        visited << form.focusWidget()->objectName();
+    // The control is one stop, whether its buttons are grey or not.
+    const QStringList order{QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("Command5"),
+                            QStringLiteral("Command3"), QStringLiteral("MMControl1"), QStringLiteral("Command2")};
+    const auto stopName = [&form] {
+        QWidget *focus = form.focusWidget();
+        return form.MMControl1->hasFocus() ? form.MMControl1->objectName() : focus->objectName();
+    };
+    QTemporaryDir dir;
+    const QString recording = dir.filePath(QStringLiteral("r.wav"));
+    QFile file(recording);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(silentWav(500)) > 0);
+    file.close();
+    for (const bool open : {false, true}) {
+        if (open) {
+            form.MMControl1->setDeviceType(QStringLiteral("waveaudio"));
+            form.MMControl1->setFileName(recording);
+            form.MMControl1->setCommand(QStringLiteral("open"));
+            QVERIFY(form.MMControl1->mode() != MultimediaControl::Mode::NotOpen);
+        }
+        form.Command2->setFocus();
+        QStringList visited{stopName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+            visited << stopName();
+        }
+        QCOMPARE(visited, order);
     }
-    QCOMPARE(visited, (QStringList{QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("Command5"),
-                                   QStringLiteral("Command3"), QStringLiteral("Command2")}));
 }
 
 void MainWindowTest::startsShowingItsStartingTextAndPlaysNothing()

@@ -1,9 +1,12 @@
 // The multimedia control against real short recordings played to whatever sink the machine has.
 #include "MultimediaControl.h"
+#include "Texts.h"
+#include "TransportStrip.h"
 #include "WavWriter.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +55,9 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void goodFileAfterAFailurePlays();
+    void statusTexts_data();
+    void statusTexts();
+    void stripIsOneTabStopWalkedByArrows();
 
 private:
     QTemporaryDir m_dir;
@@ -254,8 +260,6 @@ void MediaControlTest::failures_data()
     const QString waveaudio = QStringLiteral("waveaudio");
     QTest::newRow("missing") << waveaudio << QStringLiteral("absent.wav") << QByteArray() << int(Failure::FileMissing);
     QTest::newRow("empty") << waveaudio << QStringLiteral("empty.wav") << QByteArray("touch") << int(Failure::EmptyFile);
-    QTest::newRow("not a wave") << waveaudio << QStringLiteral("song.wav") << QByteArray("ID3\x03\x00\x00\x00\x00\x00\x00 pretend mp3")
-                                << int(Failure::NotWave);
     QTest::newRow("a folder") << waveaudio << QStringLiteral("folder.wav") << QByteArray("mkdir") << int(Failure::NotAFile);
     QTest::newRow("unknown device") << QStringLiteral("cdaudio") << QStringLiteral("good.wav") << QByteArray() << int(Failure::UnknownDevice);
     QTest::newRow("no file name") << waveaudio << QString() << QByteArray() << int(Failure::FileMissing);
@@ -312,6 +316,102 @@ void MediaControlTest::goodFileAfterAFailurePlays()
     QTRY_COMPARE(control.mode(), Mode::Playing);
     QTRY_VERIFY_WITH_TIMEOUT(position(control) > 100, 5000);
     QVERIFY(control.statusText().isEmpty());
+}
+
+void MediaControlTest::statusTexts_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, Failure failure, std::u16string_view text) {
+        QTest::newRow(name) << failure << QStringView(text).toString();
+    };
+    row("none", Failure::None, {});
+    row("unknown device", Failure::UnknownDevice, texts::kStatusUnknownDevice);
+    row("unknown command", Failure::UnknownCommand, texts::kStatusUnknownCommand);
+    row("nothing open", Failure::NotOpen, texts::kStatusNotOpen);
+    row("missing", Failure::FileMissing, texts::kStatusFileMissing);
+    row("not a file", Failure::NotAFile, texts::kStatusNotAFile);
+    row("unreadable", Failure::Unreadable, texts::kStatusUnreadable);
+    row("empty", Failure::EmptyFile, texts::kStatusEmptyFile);
+    row("format the pipeline does not take", Failure::Unsupported, texts::kStatusUnsupported);
+    row("pipeline failed", Failure::Playback, texts::kStatusPlayback);
+    row("pipeline stalled", Failure::Stalled, texts::kStatusStalled);
+}
+
+void MediaControlTest::statusTexts()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, text);
+    QCOMPARE(failureText(failure), text);
+    // Each failure reads differently from every other.
+    for (int other = 0; other <= int(Failure::Stalled); ++other) {
+        if (other != int(failure))
+            QVERIFY(failureText(Failure(other)) != text);
+    }
+    TransportStrip strip;
+    auto *status = strip.findChild<QLabel *>(QStringLiteral("status"));
+    QVERIFY(status);
+    strip.setState(Mode::NotOpen, failureText(failure));
+    QCOMPARE(status->text(), text);
+    QCOMPARE(status->property("failed").toBool(), failure != Failure::None);
+}
+
+void MediaControlTest::stripIsOneTabStopWalkedByArrows()
+{
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("before"), &window);
+    auto *control = new MultimediaControl(&window);
+    control->setGeometry(0, 40, 360, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *strip = control->findChild<TransportStrip *>();
+    auto button = [control](const char *name) { return control->findChild<QToolButton *>(QLatin1String(name)); };
+    QVERIFY(strip && button("rewind") && button("play") && button("pause") && button("stop"));
+
+    // Nothing open: every button is grey, yet the control still takes the focus.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(control->hasFocus());
+    QCOMPARE(strip->currentButton(), nullptr);
+    QTest::keyClick(strip, Qt::Key_Space);
+    QCOMPARE(control->mode(), Mode::NotOpen);
+
+    control->setDeviceType(QStringLiteral("waveaudio"));
+    control->setFileName(m_good);
+    control->setCommand(QStringLiteral("open"));
+    QCOMPARE(strip->currentButton(), button("play"));
+    const QImage shownCurrent = button("play")->grab().toImage();
+    QTest::keyClick(strip, Qt::Key_Left);
+    QCOMPARE(strip->currentButton(), button("rewind"));
+    // The focus frame moved with it.
+    QVERIFY(button("play")->grab().toImage() != shownCurrent);
+    QTest::keyClick(strip, Qt::Key_Left);
+    QCOMPARE(strip->currentButton(), button("rewind"));
+    QTest::keyClick(strip, Qt::Key_Right);
+    QCOMPARE(strip->currentButton(), button("play"));
+    // Pause and stop are grey while stopped: the arrow passes over nothing.
+    QTest::keyClick(strip, Qt::Key_Right);
+    QCOMPARE(strip->currentButton(), button("play"));
+
+    QTest::keyClick(strip, Qt::Key_Space);
+    QTRY_COMPARE(control->mode(), Mode::Playing);
+    // Play went grey; the next button on takes its place.
+    QCOMPARE(strip->currentButton(), button("pause"));
+    QTest::keyClick(strip, Qt::Key_Right);
+    QCOMPARE(strip->currentButton(), button("stop"));
+    QTest::keyClick(strip, Qt::Key_Space);
+    QTRY_COMPARE(control->mode(), Mode::Stopped);
+    QVERIFY(control->hasFocus());
+    QCOMPARE(strip->currentButton(), button("play"));
+    // Laid out right to left, the buttons run the other way and so do the arrows.
+    control->setLayoutDirection(Qt::RightToLeft);
+    QTest::keyClick(strip, Qt::Key_Right);
+    QCOMPARE(strip->currentButton(), button("rewind"));
+    QTRY_VERIFY(button("rewind")->geometry().left() > button("play")->geometry().left());
+
+    // One more Tab leaves the control altogether.
+    QTest::keyClick(strip, Qt::Key_Tab);
+    QVERIFY(before->hasFocus());
 }
 
 QTEST_MAIN(MediaControlTest)

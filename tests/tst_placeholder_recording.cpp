@@ -3,7 +3,6 @@
 #include "ProgramList.h"
 #include "Catalogue.h"
 #include "PlaceholderRecording.h"
-#include "WavFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,20 +86,29 @@ private Q_SLOTS:
         QVERIFY2(content, "the program has no content set");
         const QString path = program.dir().filePath(QString::fromLatin1(content->audioFile));
 
-        const WavCheck check = checkWavFile(path);
-        QVERIFY2(check.problem == WavProblem::None, qPrintable(path));
-        QCOMPARE(check.format.channels, 1);
-        QCOMPARE(check.format.bitsPerSample, 16);
-
-        // The data chunk is the file's last.
+        // The plainest WAV there is: one 16-bit PCM channel, a 44-byte header, the samples to the end.
         QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray bytes = file.readAll();
-        QVERIFY(check.format.dataBytes % 2 == 0 && check.format.dataBytes < bytes.size());
-        std::vector<std::int16_t> samples(std::size_t(check.format.dataBytes / 2));
-        qFromLittleEndian<std::int16_t>(bytes.constData() + bytes.size() - check.format.dataBytes,
-                                        qsizetype(samples.size()), samples.data());
-        verifyChimes(samples, check.format.sampleRate, marksOf(content->cues));
+        QVERIFY(bytes.size() > 44);
+        const auto u16 = [&bytes](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+        const auto u32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+        QCOMPARE(bytes.first(4), QByteArray("RIFF"));
+        QCOMPARE(qsizetype(u32(4)), bytes.size() - 8);
+        QCOMPARE(bytes.sliced(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u32(16), 16u);
+        QCOMPARE(u16(20), 1); // PCM
+        QCOMPARE(u16(22), 1);
+        const int rate = int(u32(24));
+        QCOMPARE(u32(28), quint32(rate * 2));
+        QCOMPARE(u16(32), 2);
+        QCOMPARE(u16(34), 16);
+        QCOMPARE(bytes.sliced(36, 4), QByteArray("data"));
+        const qsizetype dataBytes = u32(40);
+        QCOMPARE(dataBytes, bytes.size() - 44);
+        std::vector<std::int16_t> samples(std::size_t(dataBytes / 2));
+        qFromLittleEndian<std::int16_t>(bytes.constData() + 44, qsizetype(samples.size()), samples.data());
+        verifyChimes(samples, rate, marksOf(content->cues));
     }
 
     // A set with the basmala cue alone: one chime at the start and the tail after it.

@@ -2,7 +2,9 @@
 // path and the drag arithmetic.
 #include "CueWalk.h"
 #include "Drag.h"
+#include "MarkTick.h"
 #include "RecitationPath.h"
+#include "StallWatch.h"
 #include "SurahContent.h"
 #include "Texts.h"
 #include "Twips.h"
@@ -73,6 +75,10 @@ private Q_SLOTS:
     void drag_data();
     void drag();
     void dragReadsTopAfterSettingLeft();
+    void nextMarkTick_data();
+    void nextMarkTick();
+    void stallWatch_data();
+    void stallWatch();
 };
 
 void RulesTest::cueWalkAtFixedPosition_data()
@@ -274,6 +280,74 @@ void RulesTest::dragReadsTopAfterSettingLeft()
     window.calls.clear();
     dragMove(anchors, 0, 10, 10, window);
     QVERIFY(window.calls.empty());
+}
+
+void RulesTest::nextMarkTick_data()
+{
+    QTest::addColumn<qint64>("lastTick");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("delay"); // -1: no tick is due
+    QTest::newRow("from the start, the first mark") << qint64(0) << qint64(0) << qint64(502);
+    QTest::newRow("on the way to a mark") << qint64(0) << qint64(480) << qint64(22);
+    QTest::newRow("exactly at a mark, just past it") << qint64(0) << qint64(500) << qint64(2);
+    QTest::newRow("passed since the last tick, at once") << qint64(499) << qint64(505) << qint64(0);
+    QTest::newRow("a tick at the mark still owes its crossing") << qint64(500) << qint64(500) << qint64(2);
+    QTest::newRow("a tick past the mark looks to the next") << qint64(501) << qint64(501) << qint64(1001);
+    QTest::newRow("between marks, the later one") << qint64(900) << qint64(950) << qint64(552);
+    QTest::newRow("at the last mark") << qint64(2500) << qint64(2500) << qint64(2);
+    QTest::newRow("past the last mark, none") << qint64(2501) << qint64(2600) << qint64(-1);
+    QTest::newRow("negative position, the first mark") << qint64(-40) << qint64(-40) << qint64(542);
+}
+
+void RulesTest::nextMarkTick()
+{
+    QFETCH(qint64, lastTick);
+    QFETCH(qint64, position);
+    QFETCH(qint64, delay);
+    const std::vector<qint64> marks{500, 1500, 2500};
+    const std::optional<qint64> due = nextMarkTickDelay(marks, lastTick, position);
+    QCOMPARE(due.value_or(-1), delay);
+    QVERIFY(nextMarkTickDelay({}, 0, 0) == std::nullopt);
+}
+
+// One look at the pipeline: when, loading or not, meant to be moving or not, at which position.
+struct Look {
+    qint64 atMs;
+    bool loading;
+    bool moving;
+    qint64 position;
+};
+
+void RulesTest::stallWatch_data()
+{
+    QTest::addColumn<std::vector<Look>>("looks");
+    QTest::addColumn<int>("stalledAt"); // index of the first look that finds a stall; -1 none
+    using L = std::vector<Look>;
+    constexpr qint64 stall = StallWatch::kStallMs;
+    constexpr qint64 load = StallWatch::kLoadingBoundMs;
+    QTest::newRow("playing and moving") << L{{0, false, true, 0}, {2000, false, true, 2000}, {4000, false, true, 4000}, {8000, false, true, 8000}} << -1;
+    QTest::newRow("playing, standing just the bound") << L{{0, false, true, 0}, {100, false, true, 100}, {100 + stall, false, true, 100}} << -1;
+    QTest::newRow("playing, standing past the bound") << L{{0, false, true, 0}, {100, false, true, 100}, {101 + stall, false, true, 100}} << 2;
+    QTest::newRow("never moving from the start") << L{{0, false, true, 0}, {stall, false, true, 0}, {stall + 1, false, true, 0}} << 2;
+    QTest::newRow("paused for long") << L{{0, false, true, 500}, {100, false, false, 600}, {100 + 2 * stall, false, false, 600}} << -1;
+    QTest::newRow("resumed after a long pause starts afresh") << L{{0, false, false, 600}, {10 * stall, false, true, 600}, {11 * stall, false, true, 600}, {11 * stall + 1, false, true, 600}} << 3;
+    QTest::newRow("loading within the bound") << L{{0, true, true, 0}, {load, true, true, 0}, {load + 100, false, true, 100}} << -1;
+    QTest::newRow("loading past the bound") << L{{0, true, false, 0}, {load + 1, true, false, 0}} << 1;
+}
+
+void RulesTest::stallWatch()
+{
+    QFETCH(std::vector<Look>, looks);
+    QFETCH(int, stalledAt);
+    StallWatch watch;
+    watch.restart(0);
+    int first = -1;
+    for (std::size_t i = 0; i < looks.size() && first < 0; ++i) {
+        const Look &look = looks[i];
+        if (watch.stalled(look.atMs, look.loading, look.moving, look.position))
+            first = int(i);
+    }
+    QCOMPARE(first, stalledAt);
 }
 
 QTEST_GUILESS_MAIN(RulesTest)
