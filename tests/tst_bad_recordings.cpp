@@ -9,6 +9,7 @@
 #include "Texts.h"
 #include "WavBytes.h"
 #include "WavWriter.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,18 +33,9 @@ using Mode = MultimediaControl::Mode;
 
 namespace {
 
-// No other test writes this set's recording into the test programs' folder.
-const SurahContent &kContent = kHembrol;
+const SurahContent &kContent = recordingSet::badRecordings;
 
 enum class Place : std::uint8_t { Bytes, Missing, Folder, Pipe, Unreadable, BytesThenGood };
-
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 void removeWhateverIsAt(const QString &path)
 {
@@ -93,17 +85,6 @@ qint64 press(QPushButton *button)
     return clock.elapsed();
 }
 
-bool eventLoopTurns()
-{
-    bool fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
-    QElapsedTimer clock;
-    clock.start();
-    while (!fired && clock.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return fired;
-}
-
 } // namespace
 
 class BadRecordingsTest : public QObject {
@@ -122,7 +103,7 @@ private:
 
 void BadRecordingsTest::initTestCase()
 {
-    m_path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kContent.audioFile));
+    m_path = recordingBesideTests(kContent);
 }
 
 void BadRecordingsTest::init() { removeWhateverIsAt(m_path); }

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "CueWalk.h"
 #include "Texts.h"
+#include "TestSupport.h"
 
 #include <QTest>
 
@@ -16,8 +17,6 @@ using namespace vornika;
 Q_DECLARE_METATYPE(const vornika::SurahContent *)
 
 namespace {
-
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
 
 QString cueName(std::size_t index) { return QStringLiteral("cue %1").arg(index + 1); }
 

@@ -1,6 +1,7 @@
 // The multimedia control against real short recordings played to whatever sink the machine has.
 #include "MultimediaControl.h"
 #include "WavWriter.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QLabel>
@@ -16,12 +17,6 @@ using Mode = MultimediaControl::Mode;
 using Failure = MultimediaControl::Failure;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 qlonglong position(const MultimediaControl &control) { return control.PlaybackPosition().toLongLong(); }
 

@@ -9,6 +9,7 @@
 #include "RecitationPath.h"
 #include "SkinLabel.h"
 #include "WavWriter.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,8 +25,7 @@ using Mode = MultimediaControl::Mode;
 
 namespace {
 
-// No other test writes this set's recording; the copies each write theirs in their own folder.
-const SurahContent &kContent = kPavenor;
+const SurahContent &kContent = recordingSet::oddFolders;
 
 // Set only for the copy, to the folder it was placed in.
 constexpr char kFolderVariable[] = "VORNIKA_ODD_FOLDER";
