@@ -24,6 +24,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -258,13 +259,14 @@ int childCpuBare(int argc, char **argv, const QString &recording)
 }
 
 // Reports the moment the first window has been painted: a zero timer queued at its first paint
-// event runs once that whole paint pass (its children included) has been drawn and flushed.
+// event runs once that whole paint pass (its children included) has been drawn and flushed. On
+// an X server a window is painted only once it is mapped and exposed; the check says so.
 class FirstPaintProbe : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
+            && static_cast<QWidget *>(watched)->isWindow() && isExposed(static_cast<QWidget *>(watched))) {
             m_seen = true;
             QTimer::singleShot(0, this, [] {
                 report(QStringLiteral("painted %1").arg(monotonicNs()));
@@ -276,6 +278,11 @@ protected:
     }
 
 private:
+    static bool isExposed(const QWidget *window)
+    {
+        return window->windowHandle() && window->windowHandle()->isExposed();
+    }
+
     bool m_seen = false;
 };
 
