@@ -6,8 +6,8 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
-#include "Texts.h"
 #include "TestSupport.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -6,10 +6,10 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "WavBytes.h"
 #include "WavWriter.h"
-#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // and the cue walk at the positions where each set's verses change.
 #include "Catalogue.h"
 #include "CueWalk.h"
-#include "Texts.h"
 #include "TestSupport.h"
+#include "Texts.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "WavWriter.h"
-#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,9 +6,9 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "WavWriter.h"
-#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>

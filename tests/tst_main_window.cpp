@@ -6,8 +6,8 @@
 #include "Player.h"
 #include "Skin.h"
 #include "SkinLabel.h"
-#include "Texts.h"
 #include "TestSupport.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The multimedia control against real short recordings played to whatever sink the machine has.
 #include "MultimediaControl.h"
-#include "WavWriter.h"
 #include "TestSupport.h"
+#include "WavWriter.h"
 
 #include <QFile>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "Player.h"
 #include "RecitationPath.h"
 #include "SkinLabel.h"
-#include "WavWriter.h"
 #include "TestSupport.h"
+#include "WavWriter.h"
 
 #include <QApplication>
 #include <QDir>
