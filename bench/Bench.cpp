@@ -24,6 +24,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -258,13 +259,14 @@ int childCpuBare(int argc, char **argv, const QString &recording)
 }
 
 // Reports the moment the first window has been painted: a zero timer queued at its first paint
-// event runs once that whole paint pass (its children included) has been drawn and flushed.
+// event runs once that whole paint pass (its children included) has been drawn and flushed. On
+// an X server a window is painted only once it is mapped and exposed; the check says so.
 class FirstPaintProbe : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
+            && static_cast<QWidget *>(watched)->isWindow() && isExposed(static_cast<QWidget *>(watched))) {
             m_seen = true;
             QTimer::singleShot(0, this, [] {
                 report(QStringLiteral("painted %1").arg(monotonicNs()));
@@ -276,6 +278,11 @@ protected:
     }
 
 private:
+    static bool isExposed(const QWidget *window)
+    {
+        return window->windowHandle() && window->windowHandle()->isExposed();
+    }
+
     bool m_seen = false;
 };
 
@@ -307,11 +314,17 @@ struct ChildResult {
     QStringList lines;
 };
 
-ChildResult runChild(const QStringList &arguments)
+// The offscreen platform unless an X display is given, on which the child meets a real X server.
+ChildResult runChild(const QStringList &arguments, const QString &xDisplay = {})
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (xDisplay.isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), xDisplay);
+    }
     child.setProcessEnvironment(env);
     ChildResult result;
     result.startedNs = monotonicNs();
@@ -348,6 +361,42 @@ double median(std::vector<double> values)
 
 double worst(const std::vector<double> &values) { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
 
+QString fixed(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+QString verdict(bool met) { return met ? QStringLiteral("met") : QStringLiteral("NOT met"); }
+
+// An X server of the bench's own, on a display number the server itself picks as free.
+class XServer {
+public:
+    ~XServer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            m_process.waitForFinished(3000);
+        }
+    }
+
+    // The display, ":N", or empty when no server started.
+    QString start()
+    {
+        m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                  QStringLiteral("-screen"), QStringLiteral("0"),
+                                                  QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                                  QStringLiteral("tcp")});
+        if (!m_process.waitForStarted(5000))
+            return {};
+        QByteArray number;
+        while (!number.contains('\n') && m_process.waitForReadyRead(10000))
+            number += m_process.readAllStandardOutput();
+        bool ok = false;
+        const int display = number.trimmed().toInt(&ok);
+        return ok ? QStringLiteral(":%1").arg(display) : QString();
+    }
+
+private:
+    QProcess m_process;
+};
+
 struct LagRow {
     QString title;
     std::vector<double> paint;
@@ -355,9 +404,161 @@ struct LagRow {
     int stray = 0;
 };
 
-QString fixed(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+struct CpuFigures {
+    std::vector<double> player;
+    std::vector<double> bare;
+    std::vector<double> rssPlayer;
+    std::vector<double> rssBare;
+    double seconds = 0;
+};
 
-QString verdict(bool met) { return met ? QStringLiteral("met") : QStringLiteral("NOT met"); }
+struct StartFigures {
+    std::vector<double> player;
+    std::vector<double> label;
+    std::vector<double> rssLabel;
+};
+
+// Verse-switch lag over whole recitations, one child per content set.
+std::optional<std::vector<LagRow>> measureLag(const QStringList &titles,
+                                              const std::function<QString(const SurahContent &)> &recordingFor)
+{
+    std::vector<LagRow> rows;
+    for (const QString &title : titles) {
+        const SurahContent &content = *contentByTitle(title);
+        const ChildResult child = runChild({QStringLiteral("lag"), title, recordingFor(content)});
+        if (!child.ok)
+            return std::nullopt;
+        LagRow row{title, {}, {}, 0};
+        for (const QString &line : child.lines) {
+            const QStringList p = line.split(QLatin1Char(' '));
+            if (p[0] == QLatin1String("stray"))
+                ++row.stray;
+            else if (p.size() == 4)
+                (p[0] == QLatin1String("paint") ? row.paint : row.write).push_back(p[3].toDouble() - p[2].toDouble());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// CPU while playing, interleaved rounds of the player and the bare media player.
+std::optional<CpuFigures> measureCpu(const QString &recording)
+{
+    CpuFigures figures;
+    for (int round = 0; round < kCpuRounds; ++round) {
+        const ChildResult player = runChild({QStringLiteral("cpu-player"), recording});
+        const ChildResult bare = runChild({QStringLiteral("cpu-bare"), recording});
+        if (!player.ok || !bare.ok)
+            return std::nullopt;
+        figures.player.push_back(valueOf(player, QStringLiteral("cpu")).value_or(0));
+        figures.rssPlayer.push_back(valueOf(player, QStringLiteral("rss")).value_or(0));
+        figures.bare.push_back(valueOf(bare, QStringLiteral("cpu")).value_or(0));
+        figures.rssBare.push_back(valueOf(bare, QStringLiteral("rss")).value_or(0));
+        figures.seconds = valueOf(player, QStringLiteral("seconds")).value_or(0);
+    }
+    return figures;
+}
+
+// Start-up to the first painted window, measured from before the child is started; offscreen, or
+// on the X display given, where the first paint comes once the window is mapped and exposed.
+std::optional<StartFigures> measureStartUp(const QString &xDisplay = {})
+{
+    StartFigures figures;
+    for (int round = 0; round < kStartRounds; ++round) {
+        const ChildResult player = runChild({QStringLiteral("start-player")}, xDisplay);
+        const ChildResult label = runChild({QStringLiteral("start-label")}, xDisplay);
+        if (!player.ok || !label.ok)
+            return std::nullopt;
+        figures.player.push_back((valueOf(player, QStringLiteral("painted")).value_or(0) - double(player.startedNs)) / 1e6);
+        figures.label.push_back((valueOf(label, QStringLiteral("painted")).value_or(0) - double(label.startedNs)) / 1e6);
+        figures.rssLabel.push_back(valueOf(label, QStringLiteral("rss")).value_or(0));
+    }
+    return figures;
+}
+
+void reportLag(QTextStream &out, const std::vector<LagRow> &rows, std::vector<double> &allPaint)
+{
+    std::vector<double> allWrite;
+    int stray = 0;
+    out << "\nVerse-switch lag: pipeline position past the cue's mark, in ms\n";
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("set"), -10)
+               .arg(QStringLiteral("switches"), 9)
+               .arg(QStringLiteral("painted median"), 15)
+               .arg(QStringLiteral("painted worst"), 14)
+               .arg(QStringLiteral("written median"), 15)
+               .arg(QStringLiteral("written worst"), 14);
+    for (const LagRow &row : rows) {
+        out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+                   .arg(row.title, -10)
+                   .arg(row.paint.size(), 9)
+                   .arg(fixed(median(row.paint)), 15)
+                   .arg(fixed(worst(row.paint)), 14)
+                   .arg(fixed(median(row.write)), 15)
+                   .arg(fixed(worst(row.write)), 14);
+        allPaint.insert(allPaint.end(), row.paint.begin(), row.paint.end());
+        allWrite.insert(allWrite.end(), row.write.begin(), row.write.end());
+        stray += row.stray;
+    }
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("all"), -10)
+               .arg(allPaint.size(), 9)
+               .arg(fixed(median(allPaint)), 15)
+               .arg(fixed(worst(allPaint)), 14)
+               .arg(fixed(median(allWrite)), 15)
+               .arg(fixed(worst(allWrite)), 14);
+    if (stray)
+        out << "  " << stray << " switches matched no cue\n";
+}
+
+void reportStartUp(QTextStream &out, const char *where, const StartFigures &start)
+{
+    const double player = median(start.player), label = median(start.label);
+    out << "\nStart-up " << where << ", process start to first painted window, ms (median of " << kStartRounds
+        << ")\n";
+    out << "  player " << fixed(player) << "   minimal label " << fixed(label) << "   ratio "
+        << fixed(label > 0 ? player / label : 0, 2) << "\n";
+}
+
+void report(QTextStream &out, const std::vector<LagRow> &lagRows, const CpuFigures &cpu, const StartFigures &start,
+            const std::optional<StartFigures> &startX)
+{
+    std::vector<double> allPaint;
+    reportLag(out, lagRows, allPaint);
+
+    const double cpuP = median(cpu.player), cpuB = median(cpu.bare);
+    const double startP = median(start.player), startL = median(start.label);
+    const double memP = median(cpu.rssPlayer) / 1024, memB = median(cpu.rssBare) / 1024;
+    const double memL = median(start.rssLabel) / 1024;
+    out << "\nCPU while playing the whole Wendalo recitation (" << fixed(cpu.seconds) << " s), ms of CPU per s"
+        << " of playback, median of " << kCpuRounds << "\n";
+    out << "  player " << fixed(cpuP, 2) << "   bare QMediaPlayer " << fixed(cpuB, 2) << "   ratio "
+        << fixed(cpuB > 0 ? cpuP / cpuB : 0, 2) << "\n";
+    reportStartUp(out, "offscreen", start);
+    if (startX)
+        reportStartUp(out, "on an X server (Xvfb)", *startX);
+    else
+        out << "\nStart-up on an X server: not measured, no Xvfb could be started\n";
+    out << "\nPeak resident memory, MiB\n";
+    out << "  player while playing " << fixed(memP) << "   bare player " << fixed(memB) << "   minimal label "
+        << fixed(memL) << "\n";
+
+    out << "\nTargets\n";
+    const bool sawSwitches = !allPaint.empty();
+    out << "  worst lag <= 16 ms: " << fixed(worst(allPaint)) << "  "
+        << verdict(sawSwitches && worst(allPaint) <= 16) << "\n";
+    out << "  median lag <= 8 ms: " << fixed(median(allPaint)) << "  "
+        << verdict(sawSwitches && median(allPaint) <= 8) << "\n";
+    out << "  CPU ratio <= 1.5: " << fixed(cpuP / cpuB, 2) << "  " << verdict(cpuP <= 1.5 * cpuB) << "\n";
+    out << "  start-up ratio <= 1.5, offscreen: " << fixed(startP / startL, 2) << "  "
+        << verdict(startP <= 1.5 * startL) << "\n";
+    if (startX) {
+        const double xP = median(startX->player), xL = median(startX->label);
+        out << "  start-up ratio <= 1.5, X server: " << fixed(xP / xL, 2) << "  " << verdict(xP <= 1.5 * xL) << "\n";
+    }
+    out << "  memory <= bare + label: " << fixed(memP) << " vs " << fixed(memB + memL) << "  "
+        << verdict(memP <= memB + memL) << "\n";
+}
 
 int parent(int argc, char **argv)
 {
@@ -387,111 +588,24 @@ int parent(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "Vornika benchmark: " << QThread::idealThreadCount() << " cores, Qt " << qVersion()
-        << ", offscreen, silent 8 kHz recordings\n";
+        << ", offscreen and Xvfb, silent 8 kHz recordings\n";
     out.flush();
 
-    // 1. Verse-switch lag over whole recitations.
-    std::vector<LagRow> lagRows;
-    for (const QString &title : titles) {
-        const SurahContent &content = *contentByTitle(title);
-        const ChildResult child = runChild({QStringLiteral("lag"), title, recordingFor(content)});
-        if (!child.ok)
+    const std::optional<std::vector<LagRow>> lag = measureLag(titles, recordingFor);
+    const std::optional<CpuFigures> cpu = lag ? measureCpu(recordingFor(kWendalo)) : std::nullopt;
+    const std::optional<StartFigures> start = cpu ? measureStartUp() : std::nullopt;
+    if (!start)
+        return 1;
+    // A server of our own, so that no other program's windows share it.
+    XServer server;
+    const QString xDisplay = server.start();
+    std::optional<StartFigures> startX;
+    if (!xDisplay.isEmpty()) {
+        startX = measureStartUp(xDisplay);
+        if (!startX)
             return 1;
-        LagRow row{title, {}, {}, 0};
-        for (const QString &line : child.lines) {
-            const QStringList p = line.split(QLatin1Char(' '));
-            if (p[0] == QLatin1String("stray"))
-                ++row.stray;
-            else if (p.size() == 4)
-                (p[0] == QLatin1String("paint") ? row.paint : row.write).push_back(p[3].toDouble() - p[2].toDouble());
-        }
-        lagRows.push_back(row);
     }
-
-    // 2. CPU while playing, interleaved rounds of the player and the bare media player.
-    const QString cpuRecording = recordingFor(kWendalo);
-    std::vector<double> cpuPlayer, cpuBare, rssPlayer, rssBare;
-    double cpuSeconds = 0;
-    for (int round = 0; round < kCpuRounds; ++round) {
-        const ChildResult player = runChild({QStringLiteral("cpu-player"), cpuRecording});
-        const ChildResult bare = runChild({QStringLiteral("cpu-bare"), cpuRecording});
-        if (!player.ok || !bare.ok)
-            return 1;
-        cpuPlayer.push_back(valueOf(player, QStringLiteral("cpu")).value_or(0));
-        rssPlayer.push_back(valueOf(player, QStringLiteral("rss")).value_or(0));
-        cpuBare.push_back(valueOf(bare, QStringLiteral("cpu")).value_or(0));
-        rssBare.push_back(valueOf(bare, QStringLiteral("rss")).value_or(0));
-        cpuSeconds = valueOf(player, QStringLiteral("seconds")).value_or(0);
-    }
-
-    // 3. Start-up to the first painted window, measured from before the child is started.
-    std::vector<double> startPlayer, startLabel, rssLabel;
-    for (int round = 0; round < kStartRounds; ++round) {
-        const ChildResult player = runChild({QStringLiteral("start-player")});
-        const ChildResult label = runChild({QStringLiteral("start-label")});
-        if (!player.ok || !label.ok)
-            return 1;
-        startPlayer.push_back((valueOf(player, QStringLiteral("painted")).value_or(0) - double(player.startedNs)) / 1e6);
-        startLabel.push_back((valueOf(label, QStringLiteral("painted")).value_or(0) - double(label.startedNs)) / 1e6);
-        rssLabel.push_back(valueOf(label, QStringLiteral("rss")).value_or(0));
-    }
-
-    std::vector<double> allPaint, allWrite;
-    int stray = 0;
-    out << "\nVerse-switch lag: pipeline position past the cue's mark, in ms\n";
-    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("set"), -10)
-               .arg(QStringLiteral("switches"), 9)
-               .arg(QStringLiteral("painted median"), 15)
-               .arg(QStringLiteral("painted worst"), 14)
-               .arg(QStringLiteral("written median"), 15)
-               .arg(QStringLiteral("written worst"), 14);
-    for (const LagRow &row : lagRows) {
-        out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-                   .arg(row.title, -10)
-                   .arg(row.paint.size(), 9)
-                   .arg(fixed(median(row.paint)), 15)
-                   .arg(fixed(worst(row.paint)), 14)
-                   .arg(fixed(median(row.write)), 15)
-                   .arg(fixed(worst(row.write)), 14);
-        allPaint.insert(allPaint.end(), row.paint.begin(), row.paint.end());
-        allWrite.insert(allWrite.end(), row.write.begin(), row.write.end());
-        stray += row.stray;
-    }
-    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("all"), -10)
-               .arg(allPaint.size(), 9)
-               .arg(fixed(median(allPaint)), 15)
-               .arg(fixed(worst(allPaint)), 14)
-               .arg(fixed(median(allWrite)), 15)
-               .arg(fixed(worst(allWrite)), 14);
-    if (stray)
-        out << "  " << stray << " switches matched no cue\n";
-
-    const double cpuP = median(cpuPlayer), cpuB = median(cpuBare);
-    const double startP = median(startPlayer), startL = median(startLabel);
-    const double memP = median(rssPlayer) / 1024, memB = median(rssBare) / 1024, memL = median(rssLabel) / 1024;
-    out << "\nCPU while playing the whole Wendalo recitation (" << fixed(cpuSeconds) << " s), ms of CPU per s"
-        << " of playback, median of " << kCpuRounds << "\n";
-    out << "  player " << fixed(cpuP, 2) << "   bare QMediaPlayer " << fixed(cpuB, 2) << "   ratio "
-        << fixed(cpuB > 0 ? cpuP / cpuB : 0, 2) << "\n";
-    out << "\nStart-up, process start to first painted window, ms (median of " << kStartRounds << ")\n";
-    out << "  player " << fixed(startP) << "   minimal label " << fixed(startL) << "   ratio "
-        << fixed(startL > 0 ? startP / startL : 0, 2) << "\n";
-    out << "\nPeak resident memory, MiB\n";
-    out << "  player while playing " << fixed(memP) << "   bare player " << fixed(memB) << "   minimal label "
-        << fixed(memL) << "\n";
-
-    out << "\nTargets\n";
-    const bool sawSwitches = !allPaint.empty();
-    out << "  worst lag <= 16 ms: " << fixed(worst(allPaint)) << "  "
-        << verdict(sawSwitches && worst(allPaint) <= 16) << "\n";
-    out << "  median lag <= 8 ms: " << fixed(median(allPaint)) << "  "
-        << verdict(sawSwitches && median(allPaint) <= 8) << "\n";
-    out << "  CPU ratio <= 1.5: " << fixed(cpuP / cpuB, 2) << "  " << verdict(cpuP <= 1.5 * cpuB) << "\n";
-    out << "  start-up ratio <= 1.5: " << fixed(startP / startL, 2) << "  " << verdict(startP <= 1.5 * startL) << "\n";
-    out << "  memory <= bare + label: " << fixed(memP) << " vs " << fixed(memB + memL) << "  "
-        << verdict(memP <= memB + memL) << "\n";
+    report(out, *lag, *cpu, *start, startX);
     return 0;
 }
 

@@ -24,8 +24,19 @@ const SurahContent kDovelin{
     u"Dovelin",
     "alhomaza.wav",
     kCues,
-    {5745, 5400, 360, 720, 4935, 2295, 5295, 2895, 3930, 2055,
-     kUsualAboutLabels},
+    {
+        .clientWidth = 5745,
+        .clientHeight = 5400,
+        .verseLeft = 360,
+        .verseTop = 720,
+        .verseWidth = 4935,
+        .verseHeight = 2295,
+        .imageWidth = 5295,
+        .imageHeight = 2895,
+        .aboutClientWidth = 3930,
+        .aboutFrameWidth = 2055,
+        .aboutLabels = kUsualAboutLabels,
+    },
 };
 
 } // namespace vornika

@@ -20,8 +20,19 @@ const SurahContent kLomberi{
     u"Lomberi",
     "alfalak.wav",
     kCues,
-    {5745, 5385, 360, 960, 4935, 1935, 5295, 2895, 3930, 2055,
-     kUsualAboutLabels},
+    {
+        .clientWidth = 5745,
+        .clientHeight = 5385,
+        .verseLeft = 360,
+        .verseTop = 960,
+        .verseWidth = 4935,
+        .verseHeight = 1935,
+        .imageWidth = 5295,
+        .imageHeight = 2895,
+        .aboutClientWidth = 3930,
+        .aboutFrameWidth = 2055,
+        .aboutLabels = kUsualAboutLabels,
+    },
 };
 
 } // namespace vornika

@@ -21,8 +21,19 @@ const SurahContent kOrsanel{
     u"Orsanel",
     "alnnas.wav",
     kCues,
-    {5745, 5385, 360, 600, 4935, 2415, 5295, 2895, 3930, 2055,
-     kUsualAboutLabels},
+    {
+        .clientWidth = 5745,
+        .clientHeight = 5385,
+        .verseLeft = 360,
+        .verseTop = 600,
+        .verseWidth = 4935,
+        .verseHeight = 2415,
+        .imageWidth = 5295,
+        .imageHeight = 2895,
+        .aboutClientWidth = 3930,
+        .aboutFrameWidth = 2055,
+        .aboutLabels = kUsualAboutLabels,
+    },
 };
 
 } // namespace vornika

@@ -18,8 +18,19 @@ const SurahContent kPavenor{
     u"Pavenor",
     "alkawthar.wav",
     kCues,
-    {5745, 5385, 360, 720, 4935, 2295, 5295, 2895, 3930, 2055,
-     kUsualAboutLabels},
+    {
+        .clientWidth = 5745,
+        .clientHeight = 5385,
+        .verseLeft = 360,
+        .verseTop = 720,
+        .verseWidth = 4935,
+        .verseHeight = 2295,
+        .imageWidth = 5295,
+        .imageHeight = 2895,
+        .aboutClientWidth = 3930,
+        .aboutFrameWidth = 2055,
+        .aboutLabels = kUsualAboutLabels,
+    },
 };
 
 } // namespace vornika

@@ -20,8 +20,19 @@ const SurahContent kPeldora{
     u"Peldora",
     "alfeel.wav",
     kCues,
-    {5760, 5400, 360, 720, 4935, 2415, 5295, 3015, 3930, 2055,
-     kUsualAboutLabels},
+    {
+        .clientWidth = 5760,
+        .clientHeight = 5400,
+        .verseLeft = 360,
+        .verseTop = 720,
+        .verseWidth = 4935,
+        .verseHeight = 2415,
+        .imageWidth = 5295,
+        .imageHeight = 3015,
+        .aboutClientWidth = 3930,
+        .aboutFrameWidth = 2055,
+        .aboutLabels = kUsualAboutLabels,
+    },
 };
 
 } // namespace vornika

@@ -23,8 +23,19 @@ const SurahContent kUlmarin{
     u"Ulmarin",
     "altakathur.wav",
     kCues,
-    {5760, 5400, 360, 720, 4935, 2175, 5295, 2895, 3930, 2055,
-     kUsualAboutLabels},
+    {
+        .clientWidth = 5760,
+        .clientHeight = 5400,
+        .verseLeft = 360,
+        .verseTop = 720,
+        .verseWidth = 4935,
+        .verseHeight = 2175,
+        .imageWidth = 5295,
+        .imageHeight = 2895,
+        .aboutClientWidth = 3930,
+        .aboutFrameWidth = 2055,
+        .aboutLabels = kUsualAboutLabels,
+    },
 };
 
 } // namespace vornika

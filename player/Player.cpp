@@ -7,10 +7,57 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QList>
 #include <QScreen>
 #include <QStyle>
 
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 namespace vornika {
+
+namespace {
+
+// What the platform says while the application is made, held back until it is known to start.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler g_outerHandler = nullptr;
+QList<HeldMessage> g_held;
+QByteArray g_title;
+
+// Without a display Qt gives up with a fatal message, a page of advice on plugins and a core; the
+// user is told in one line instead.
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s needs a graphical session: no display could be opened.\n", g_title.constData());
+        std::_Exit(1);
+    }
+    g_held.append({type, context.file, context.line, context.function, context.category, text});
+}
+
+void releaseStartUpMessages()
+{
+    qInstallMessageHandler(g_outerHandler);
+    for (const HeldMessage &m : std::as_const(g_held)) {
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                         m.function.isNull() ? nullptr : m.function.constData(),
+                                         m.category.isNull() ? nullptr : m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    g_held.clear();
+}
+
+} // namespace
 
 Player::Player(const SurahContent &content)
     : m_content(content)
@@ -62,13 +109,21 @@ int runPlayer(int argc, char **argv, const SurahContent &content)
     // The program takes no command line: Qt sees the program name alone.
     Q_UNUSED(argc)
     int programNameOnly = 1;
+    g_title = QStringView(content.title).toUtf8();
+    g_outerHandler = qInstallMessageHandler(holdStartUpMessage);
     QApplication app(programNameOnly, argv);
+    releaseStartUpMessages();
+    installFontSubstitutions();
+    // Qt reads the system's font list at the first use of a font, which the main window's labels
+    // would wait for; a thread reads it (Qt guards that list with a lock of its own) while the
+    // window's icon and other controls are made.
+    std::thread fontList([] { QFontDatabase::families(); });
     QApplication::setApplicationName(QStringView(content.title).toString());
     QApplication::setWindowIcon(programIcon());
-    installFontSubstitutions();
     installToolkitTranslations(&app);
 
     Player player(content);
+    fontList.join();
     QObject::connect(&player, &Player::programEndRequested, &app, [] { QCoreApplication::exit(0); });
     player.showMainWindow();
     return QApplication::exec();

@@ -24,7 +24,9 @@ struct LabelPlace {
     int labelSetting; // 0 or 1, see SkinLabel
 };
 
-// The window measurements in which the deliverables differ, in twips.
+// The window measurements a content set gives, in twips. Some are the same in all thirteen sets
+// (the verse label's left and width, the image area's width, the about labels' tops and
+// height); they stay here, beside the rest of each window's table.
 struct Geometry {
     int clientWidth;
     int clientHeight;
@@ -58,7 +60,8 @@ inline constexpr std::array<LabelPlace, 8> kUsualAboutLabels{{
     {120, 2160, 1815, 255, 0},
 }};
 
-// Shared by every content set; the catalogue test checks each set against them.
+// The mark of the basmala's Below cue, which opens every cue list. The content sets write the
+// number out, as their tables do; test fixtures build their own cue lists from it.
 inline constexpr std::int32_t kBasmalaThreshold = 2180;
 
 // The content set the player itself carries.

@@ -8,17 +8,40 @@ build_dir=${BUILD_DIR:-build}
 BUILD_DIR=$build_dir scripts/build.sh
 
 xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+display_file=""
+runtime_dir=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -f "$display_file"
+    [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
+    return 0
+}
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    display=":$((100 + RANDOM % 800))"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it accepts connections.
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=$display
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    display_number=$(cat "$display_file")
+    if [ -z "$display_number" ]; then
+        echo "test.sh: Xvfb did not start, so the tests that need a display cannot run" >&2
+        exit 1
+    fi
+    export DISPLAY=":$display_number"
 fi
 # No sound device is needed: the media pipeline plays to a silent sink in real time.
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir
+fi
 
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 if [ -x scripts/install-check.sh ]; then

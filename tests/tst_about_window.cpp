@@ -6,6 +6,7 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 using namespace vornika;
 
 namespace {
-
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
 
 // What keeps the program alive: it ends when none is left.
 int visibleWindows()

@@ -7,6 +7,7 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "CraftedRecordings.h"
 #include "WavWriter.h"
@@ -32,8 +33,7 @@ using Mode = MultimediaControl::Mode;
 
 namespace {
 
-// No other test writes this set's recording into the test programs' folder.
-const SurahContent &kContent = kHembrol;
+const SurahContent &kContent = recordingSet::badRecordings;
 
 enum class Place : std::uint8_t { Bytes, Missing, Folder, Pipe, Unreadable, BytesThenGood };
 // The failure the pipeline itself finds, whichever of its own it is.
@@ -42,14 +42,6 @@ constexpr auto kPipelineFailure = Failure::Playback;
 bool isPipelineFailure(Failure failure)
 {
     return failure == Failure::Unsupported || failure == Failure::Playback || failure == Failure::Stalled;
-}
-
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void removeWhateverIsAt(const QString &path)
@@ -79,17 +71,6 @@ qint64 press(QPushButton *button)
     return clock.elapsed();
 }
 
-bool eventLoopTurns()
-{
-    bool fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
-    QElapsedTimer clock;
-    clock.start();
-    while (!fired && clock.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return fired;
-}
-
 } // namespace
 
 class BadRecordingsTest : public QObject {
@@ -110,7 +91,7 @@ private:
 
 void BadRecordingsTest::initTestCase()
 {
-    m_path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kContent.audioFile));
+    m_path = recordingBesideTests(kContent);
 }
 
 void BadRecordingsTest::init() { removeWhateverIsAt(m_path); }

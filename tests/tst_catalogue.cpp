@@ -2,6 +2,7 @@
 // and the cue walk at the positions where each set's verses change.
 #include "Catalogue.h"
 #include "CueWalk.h"
+#include "TestSupport.h"
 #include "Texts.h"
 
 #include <QTest>
@@ -16,8 +17,6 @@ using namespace vornika;
 Q_DECLARE_METATYPE(const vornika::SurahContent *)
 
 namespace {
-
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
 
 QString cueName(std::size_t index) { return QStringLiteral("cue %1").arg(index + 1); }
 

@@ -4,6 +4,7 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "WavWriter.h"
 
@@ -32,10 +33,8 @@ void EndToEndTest::initTestCase()
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X server");
     installFontSubstitutions();
     // The program looks for its recording in its own folder.
-    m_recording = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kWendalo.audioFile));
-    QFile file(m_recording);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(silentWav(7000)) > 0);
+    m_recording = recordingBesideTests(kWendalo);
+    QVERIFY(writeFile(m_recording, silentWav(7000)));
 }
 
 void EndToEndTest::cleanupTestCase() { QFile::remove(m_recording); }

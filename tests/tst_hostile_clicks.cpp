@@ -6,6 +6,7 @@
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "WavWriter.h"
 
@@ -27,10 +28,7 @@ using Mode = MultimediaControl::Mode;
 
 namespace {
 
-// No other test writes this set's recording into the test programs' folder.
-const SurahContent &kContent = kIvrendo;
-
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
+const SurahContent &kContent = recordingSet::hostileClicks;
 
 QList<QWidget *> visibleTopLevels()
 {
@@ -49,23 +47,7 @@ int aboutWindowCount()
     return count;
 }
 
-bool eventLoopTurns()
-{
-    bool fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
-    return QTest::qWaitFor([&fired] { return fired; }, 1000);
-}
-
 void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-void closeFarewellSoon()
-{
-    QTimer::singleShot(50, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        box->button(QMessageBox::Ok)->click();
-    });
-}
 
 } // namespace
 
@@ -99,11 +81,8 @@ private:
 
 void HostileClicksTest::initTestCase()
 {
-    m_recording = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kContent.audioFile));
-    QFile file(m_recording);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray wav = silentWav(30000);
-    QCOMPARE(file.write(wav), wav.size());
+    m_recording = recordingBesideTests(kContent);
+    QVERIFY(writeFile(m_recording, silentWav(30000)));
 }
 
 void HostileClicksTest::cleanupTestCase() { QFile::remove(m_recording); }

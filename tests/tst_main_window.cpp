@@ -6,6 +6,7 @@
 #include "Player.h"
 #include "Skin.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "WavWriter.h"
 
@@ -23,23 +24,6 @@
 using namespace vornika;
 
 namespace {
-
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
-
-// Closes the farewell box, once it is up, the way the row asks.
-void closeFarewellSoon(const QString &how)
-{
-    QTimer::singleShot(50, [how] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        if (how == QLatin1String("ok"))
-            box->button(QMessageBox::Ok)->click();
-        else if (how == QLatin1String("escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            box->close();
-    });
-}
 
 } // namespace
 
@@ -214,15 +198,15 @@ void MainWindowTest::skinIsApplied()
 
 void MainWindowTest::farewellEndsTheProgram_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK button") << "ok";
-    QTest::newRow("Escape key") << "escape";
-    QTest::newRow("close button") << "close";
+    QTest::addColumn<FarewellClose>("how");
+    QTest::newRow("OK button") << FarewellClose::OkButton;
+    QTest::newRow("Escape key") << FarewellClose::EscapeKey;
+    QTest::newRow("close button") << FarewellClose::CloseButton;
 }
 
 void MainWindowTest::farewellEndsTheProgram()
 {
-    QFETCH(QString, how);
+    QFETCH(FarewellClose, how);
     Form1 form(kWendalo);
     form.show();
     QSignalSpy ended(&form, &Form1::programEndRequested);

@@ -1,5 +1,6 @@
 // The multimedia control against real short recordings played to whatever sink the machine has.
 #include "MultimediaControl.h"
+#include "TestSupport.h"
 #include "Texts.h"
 #include "TransportStrip.h"
 #include "WavWriter.h"
@@ -19,12 +20,6 @@ using Mode = MultimediaControl::Mode;
 using Failure = MultimediaControl::Failure;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 qlonglong position(const MultimediaControl &control) { return control.PlaybackPosition().toLongLong(); }
 

@@ -8,6 +8,7 @@
 #include "Player.h"
 #include "RecitationPath.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "WavWriter.h"
 
 #include <QApplication>
@@ -24,8 +25,7 @@ using Mode = MultimediaControl::Mode;
 
 namespace {
 
-// No other test writes this set's recording; the copies each write theirs in their own folder.
-const SurahContent &kContent = kPavenor;
+const SurahContent &kContent = recordingSet::oddFolders;
 
 // Set only for the copy, to the folder it was placed in.
 constexpr char kFolderVariable[] = "VORNIKA_ODD_FOLDER";

@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "MultimediaControl.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,6 @@ constexpr VerseCue kCues[] = {
     {Comparison::Above, 300, u"two"},
 };
 
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
 
 struct Row {
     QString name;
@@ -78,9 +78,7 @@ void PipelineAgreementTest::initTestCase()
         row->content.audioFile = row->audioFile;
         row->content.cues = kCues;
         const QString path = folder.filePath(QString::fromStdString(row->audioFile));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(recording.bytes) == recording.bytes.size());
-        file.close();
+        QVERIFY(writeFile(path, recording.bytes));
 
         row->bare = std::make_unique<BarePipeline>(path, false);
         row->form = std::make_unique<Form1>(row->content);

@@ -18,7 +18,6 @@ using namespace vornika;
 
 namespace {
 
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
 
 QString describe(const QString &what, const QRect &ink, const QSize &reference, const QRect &box)
 {
@@ -115,3 +114,4 @@ void TextFitTest::everyFixedText()
 
 QTEST_MAIN(TextFitTest)
 #include "tst_text_fit.moc"
+#include "TestSupport.h"
