@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "SkinLabel.h"
+#include "TestSupport.h"
 #include "Texts.h"
 
 #include "Ink.h"
@@ -114,4 +115,3 @@ void TextFitTest::everyFixedText()
 
 QTEST_MAIN(TextFitTest)
 #include "tst_text_fit.moc"
-#include "TestSupport.h"
