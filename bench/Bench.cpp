@@ -111,7 +111,9 @@ std::optional<std::size_t> cueOfSwitch(const SurahContent &content, const QStrin
 class PaintWatch : public QObject {
 public:
     PaintWatch(QLabel *label, std::function<void(const QString &)> onSwitch)
-        : m_label(label), m_shown(label->text()), m_onSwitch(std::move(onSwitch))
+        : m_label(label)
+        , m_shown(label->text())
+        , m_onSwitch(std::move(onSwitch))
     {
         label->installEventFilter(this);
     }
@@ -329,9 +331,13 @@ ChildResult runChild(const QStringList &arguments, const QString &xDisplay = {})
     ChildResult result;
     result.startedNs = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        std::fprintf(stderr, "child %s failed (exit %d):\n%s\n", qPrintable(arguments.join(QLatin1Char(' '))),
-                     child.exitCode(), child.readAllStandardError().constData());
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0) {
+        std::fprintf(stderr,
+                     "child %s failed (exit %d):\n%s\n",
+                     qPrintable(arguments.join(QLatin1Char(' '))),
+                     child.exitCode(),
+                     child.readAllStandardError().constData());
         return result;
     }
     result.ok = true;
@@ -359,7 +365,10 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double worst(const std::vector<double> &values) { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
+double worst(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
 
 QString fixed(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
 
@@ -379,10 +388,14 @@ public:
     // The display, ":N", or empty when no server started.
     QString start()
     {
-        m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                  QStringLiteral("-screen"), QStringLiteral("0"),
-                                                  QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                                  QStringLiteral("tcp")});
+        m_process.start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"),
+                         QStringLiteral("1"),
+                         QStringLiteral("-screen"),
+                         QStringLiteral("0"),
+                         QStringLiteral("1280x1024x24"),
+                         QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
         if (!m_process.waitForStarted(5000))
             return {};
         QByteArray number;
@@ -469,8 +482,10 @@ std::optional<StartFigures> measureStartUp(const QString &xDisplay = {})
         const ChildResult label = runChild({QStringLiteral("start-label")}, xDisplay);
         if (!player.ok || !label.ok)
             return std::nullopt;
-        figures.player.push_back((valueOf(player, QStringLiteral("painted")).value_or(0) - double(player.startedNs)) / 1e6);
-        figures.label.push_back((valueOf(label, QStringLiteral("painted")).value_or(0) - double(label.startedNs)) / 1e6);
+        figures.player.push_back((valueOf(player, QStringLiteral("painted")).value_or(0) - double(player.startedNs))
+                                 / 1e6);
+        figures.label.push_back((valueOf(label, QStringLiteral("painted")).value_or(0) - double(label.startedNs))
+                                / 1e6);
         figures.rssLabel.push_back(valueOf(label, QStringLiteral("rss")).value_or(0));
     }
     return figures;
@@ -514,8 +529,7 @@ void reportLag(QTextStream &out, const std::vector<LagRow> &rows, std::vector<do
 void reportStartUp(QTextStream &out, const char *where, const StartFigures &start)
 {
     const double player = median(start.player), label = median(start.label);
-    out << "\nStart-up " << where << ", process start to first painted window, ms (median of " << kStartRounds
-        << ")\n";
+    out << "\nStart-up " << where << ", process start to first painted window, ms (median of " << kStartRounds << ")\n";
     out << "  player " << fixed(player) << "   minimal label " << fixed(label) << "   ratio "
         << fixed(label > 0 ? player / label : 0, 2) << "\n";
 }
@@ -545,10 +559,10 @@ void report(QTextStream &out, const std::vector<LagRow> &lagRows, const CpuFigur
 
     out << "\nTargets\n";
     const bool sawSwitches = !allPaint.empty();
-    out << "  worst lag <= 16 ms: " << fixed(worst(allPaint)) << "  "
-        << verdict(sawSwitches && worst(allPaint) <= 16) << "\n";
-    out << "  median lag <= 8 ms: " << fixed(median(allPaint)) << "  "
-        << verdict(sawSwitches && median(allPaint) <= 8) << "\n";
+    out << "  worst lag <= 16 ms: " << fixed(worst(allPaint)) << "  " << verdict(sawSwitches && worst(allPaint) <= 16)
+        << "\n";
+    out << "  median lag <= 8 ms: " << fixed(median(allPaint)) << "  " << verdict(sawSwitches && median(allPaint) <= 8)
+        << "\n";
     out << "  CPU ratio <= 1.5: " << fixed(cpuP / cpuB, 2) << "  " << verdict(cpuP <= 1.5 * cpuB) << "\n";
     out << "  start-up ratio <= 1.5, offscreen: " << fixed(startP / startL, 2) << "  "
         << verdict(startP <= 1.5 * startL) << "\n";

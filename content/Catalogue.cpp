@@ -4,10 +4,21 @@ namespace vornika {
 
 namespace {
 constexpr const SurahContent *kAll[] = {
-    &kWendalo, &kHembrol, &kIvrendo, &kDovelin,  &kPavenor,  &kUlmarin, &kBrenvola,
-    &kOrsanel, &kFiderna, &kLomberi, &kQuinsara, &kVaselund, &kPeldora,
+    &kWendalo,
+    &kHembrol,
+    &kIvrendo,
+    &kDovelin,
+    &kPavenor,
+    &kUlmarin,
+    &kBrenvola,
+    &kOrsanel,
+    &kFiderna,
+    &kLomberi,
+    &kQuinsara,
+    &kVaselund,
+    &kPeldora,
 };
-}
+} // namespace
 
 std::span<const SurahContent *const> allContentSets() { return kAll; }
 

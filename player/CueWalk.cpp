@@ -15,8 +15,7 @@ std::optional<std::int32_t> toInt32Position(const QVariant &value)
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
 
     switch (value.typeId()) {
-    case QMetaType::Int:
-        return value.toInt();
+    case QMetaType::Int: return value.toInt();
     case QMetaType::LongLong: {
         const qlonglong whole = value.toLongLong();
         if (whole < qlonglong(lowest) || whole > qlonglong(highest))
@@ -34,8 +33,7 @@ std::optional<std::int32_t> toInt32Position(const QVariant &value)
             return std::nullopt;
         return std::int32_t(rounded);
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -19,8 +19,7 @@ struct DragAnchors {
 // left button alone it moves the window by how far the pointer left the anchor, setting Left
 // before Top is read. Any other button state does nothing. Window must offer
 // Left()/setLeft(float)/Top()/setTop(float) in twips.
-template <class Window>
-void dragMove(DragAnchors &anchors, int button, float x, float y, Window &window)
+template <class Window> void dragMove(DragAnchors &anchors, int button, float x, float y, Window &window)
 {
     if (button == 0) {
         anchors.grabY = y;

@@ -59,15 +59,19 @@ void leaveRoomForTitle(QMessageBox &box)
     const QFontMetricsF title(titleFont);
     const int width = int(std::ceil(title.horizontalAdvance(box.windowTitle()) * 1.25 + 8 * title.height()));
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(),
+                      0,
+                      1,
                       grid->columnCount());
 }
 
 } // namespace
 
 Form1::Form1(const SurahContent &content, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , Frame3(makeFrame(this, "Frame3", twipsRect(120, 0, 5535, 735)))
     , SkinLabel1(new SkinLabel(Frame3, QStringLiteral("SkinLabel1"), layoutFont(kButtonFontFamily, 11.25, 700), 1))
     , Frame1(makeFrame(this, "Frame1", twipsRect(120, 720, 5535, 3255)))
@@ -152,7 +156,8 @@ void Form1::Form_Load()
 void Form1::Command1_Click()
 {
     MMControl1->setDeviceType(QStringLiteral("waveaudio"));
-    MMControl1->setFileName(recitationPath(programFolder(), QString::fromLatin1(m_content.audioFile), QDir::separator()));
+    MMControl1->setFileName(
+        recitationPath(programFolder(), QString::fromLatin1(m_content.audioFile), QDir::separator()));
     MMControl1->setCommand(QStringLiteral("open"));
     MMControl1->setCommand(QStringLiteral("play"));
 }
@@ -161,8 +166,8 @@ void Form1::Command3_Click() { MMControl1->setCommand(QStringLiteral("Pause")); 
 
 void Form1::Command2_Click()
 {
-    QMessageBox farewell(QMessageBox::NoIcon, qstr(texts::FarewellTitle), qstr(texts::FarewellMessage),
-                         QMessageBox::Ok, this);
+    QMessageBox farewell(
+        QMessageBox::NoIcon, qstr(texts::FarewellTitle), qstr(texts::FarewellMessage), QMessageBox::Ok, this);
     farewell.setWindowModality(Qt::ApplicationModal);
     farewell.setDefaultButton(QMessageBox::Ok);
     farewell.setEscapeButton(QMessageBox::Ok);
@@ -177,8 +182,10 @@ void Form1::Command5_Click() { Q_EMIT aboutRequested(); }
 void Form1::MMControl1_StatusTick()
 {
     // A position that does not convert ends this tick; the program goes on.
-    walkCues(m_content.cues, [this] { return MMControl1->PlaybackPosition(); },
-             [this](std::size_t cue) { SkinLabel2->setCaption(m_cueTexts[cue]); });
+    walkCues(
+        m_content.cues,
+        [this] { return MMControl1->PlaybackPosition(); },
+        [this](std::size_t cue) { SkinLabel2->setCaption(m_cueTexts[cue]); });
 }
 
 void Form1::Image1_MouseMove(int button, int shift, float x, float y)

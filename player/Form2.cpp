@@ -38,8 +38,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 }
 
 Form2::Form2(const SurahContent &content)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , Pictuer1(new PictureBox(this))
     , Frame2(new QGroupBox(this))
     , SkinLabels{}

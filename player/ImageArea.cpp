@@ -29,8 +29,10 @@ ImageArea::ImageArea(QWidget *parent)
 void ImageArea::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
-    Q_EMIT MouseMove(buttonState(event->buttons()), shiftState(event->modifiers()),
-                     pixelsToTwips(float(at.x())), pixelsToTwips(float(at.y())));
+    Q_EMIT MouseMove(buttonState(event->buttons()),
+                     shiftState(event->modifiers()),
+                     pixelsToTwips(float(at.x())),
+                     pixelsToTwips(float(at.y())));
 }
 
 } // namespace vornika

@@ -49,7 +49,8 @@ void releaseStartUpMessages()
 {
     qInstallMessageHandler(g_outerHandler);
     for (const HeldMessage &m : std::as_const(g_held)) {
-        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(),
+                                         m.line,
                                          m.function.isNull() ? nullptr : m.function.constData(),
                                          m.category.isNull() ? nullptr : m.category.constData());
         qt_message_output(m.type, context, m.text);
@@ -101,7 +102,8 @@ void centreOnScreen(QWidget *window)
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
+    window->setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
 }
 
 int runPlayer(int argc, char **argv, const SurahContent &content)

@@ -39,7 +39,10 @@ public:
         m_lastGivenMs = std::numeric_limits<qint64>::min();
     }
 
-    bool covers(qint64 nowNs) const { return m_realTime && nowNs >= m_sampledAtNs && nowNs - m_sampledAtNs <= kMaxAgeNs; }
+    bool covers(qint64 nowNs) const
+    {
+        return m_realTime && nowNs >= m_sampledAtNs && nowNs - m_sampledAtNs <= kMaxAgeNs;
+    }
 
     // Only when covers(nowNs).
     qint64 at(qint64 nowNs)

@@ -4,7 +4,7 @@ namespace vornika {
 
 namespace {
 const QString kPictureResource = QStringLiteral(":/vornika/picture.ico");
-}
+} // namespace
 
 QPixmap programPicture() { return QPixmap(kPictureResource); }
 

@@ -8,8 +8,7 @@
 
 namespace vornika {
 
-SkinLabel::SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting,
-                     int wrapSetting)
+SkinLabel::SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting, int wrapSetting)
     : QLabel(parent)
     , m_labelSetting(labelSetting)
 {
@@ -33,10 +32,13 @@ void SkinLabel::setCaption(const QString &caption)
     if (m_showQueued)
         return;
     m_showQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_showQueued = false;
-        showCaption();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_showQueued = false;
+            showCaption();
+        },
+        Qt::QueuedConnection);
 }
 
 void SkinLabel::showCaption()
@@ -118,7 +120,8 @@ void SkinLabel::fitText()
     m_layout.setFont(font());
     m_layout.setTextOption(option);
 
-    const QSizeF room = QSizeF(contentsRect().size()).shrunkBy(QMarginsF(kInkMargin, kInkMargin, kInkMargin, kInkMargin));
+    const QSizeF room
+        = QSizeF(contentsRect().size()).shrunkBy(QMarginsF(kInkMargin, kInkMargin, kInkMargin, kInkMargin));
     const auto fits = [&](const QRectF &ink, qreal scale) {
         return ink.width() * scale <= room.width() && ink.height() * scale <= room.height();
     };

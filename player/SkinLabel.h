@@ -16,8 +16,7 @@ class SkinLabel : public QLabel {
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 
 public:
-    SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting,
-              int wrapSetting = 1);
+    SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting, int wrapSetting = 1);
 
     // The caption last written; a visible label shows it once the event loop runs again.
     QString Caption() const { return m_caption; }

@@ -7,7 +7,8 @@
 namespace vornika::texts {
 
 inline constexpr std::u16string_view kStartCaption = u"إبدأ القراءة";
-inline constexpr std::u16string_view kStartTip = u"اقْرَأْ بِاسْمِ رَبِّكَ الَّذِي خَلَقَ، خَلَقَ الْإِنسَانَ مِنْ عَلَقٍ، اقْرَأْ وَرَبُّكَ الْأَكْرَمُ، الَّذِي عَلَّمَ بِالْقَلَمِ، عَلَّمَ الْإِنسَانَ مَا لَمْ يَعْلَمْ";
+inline constexpr std::u16string_view kStartTip
+    = u"اقْرَأْ بِاسْمِ رَبِّكَ الَّذِي خَلَقَ، خَلَقَ الْإِنسَانَ مِنْ عَلَقٍ، اقْرَأْ وَرَبُّكَ الْأَكْرَمُ، الَّذِي عَلَّمَ بِالْقَلَمِ، عَلَّمَ الْإِنسَانَ مَا لَمْ يَعْلَمْ";
 inline constexpr std::u16string_view kPauseCaption = u"إيقاف مؤقت";
 inline constexpr std::u16string_view kPauseTip = u"اضغط هنا للإيقاف المؤقت";
 inline constexpr std::u16string_view kAboutCaption = u"نبذة";

@@ -14,7 +14,9 @@ QTranslator *installToolkitTranslations(QCoreApplication *app)
     // the layout they are stored with, and only the toolkit's words change.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     auto *translator = new QTranslator(app);
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(QLocale(),
+                          QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         || !QCoreApplication::installTranslator(translator)) {
         delete translator;

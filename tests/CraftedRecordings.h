@@ -69,21 +69,25 @@ inline QByteArray rifx()
 inline QByteArray imaAdpcm()
 {
     constexpr int rate = 8000, block = 256, perBlock = 505;
-    const QByteArray fmt = fmtBody({.tag = 0x11, .rate = rate, .bits = 4, .blockAlign = block,
-                                    .byteRate = qint64(rate) * block / perBlock})
+    const QByteArray fmt
+        = fmtBody(
+              {.tag = 0x11, .rate = rate, .bits = 4, .blockAlign = block, .byteRate = qint64(rate) * block / perBlock})
         + le16(2) + le16(perBlock);
     QByteArray data;
     for (int samples = 0; samples < rate * kCraftedMs / 1000; samples += perBlock)
         data += QByteArray(block, '\0');
-    return riff({chunk("fmt ", fmt), chunk("fact", le32(std::uint32_t(data.size() / block * perBlock))), chunk("data", data)});
+    return riff(
+        {chunk("fmt ", fmt), chunk("fact", le32(std::uint32_t(data.size() / block * perBlock))), chunk("data", data)});
 }
 
 // Microsoft ADPCM: 256-byte mono blocks of 500 samples, with the standard seven coefficient pairs.
 inline QByteArray msAdpcm()
 {
     constexpr int rate = 8000, block = 256, perBlock = 500;
-    static const int coefficients[7][2] = {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}};
-    QByteArray fmt = fmtBody({.tag = 2, .rate = rate, .bits = 4, .blockAlign = block, .byteRate = qint64(rate) * block / perBlock})
+    static const int coefficients[7][2]
+        = {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}};
+    QByteArray fmt
+        = fmtBody({.tag = 2, .rate = rate, .bits = 4, .blockAlign = block, .byteRate = qint64(rate) * block / perBlock})
         + le16(32) + le16(perBlock) + le16(7);
     for (const auto &pair : coefficients)
         fmt += le16(std::uint16_t(pair[0])) + le16(std::uint16_t(pair[1]));
@@ -92,7 +96,8 @@ inline QByteArray msAdpcm()
     QByteArray data;
     for (int samples = 0; samples < rate * kCraftedMs / 1000; samples += perBlock)
         data += header + QByteArray(block - header.size(), '\0');
-    return riff({chunk("fmt ", fmt), chunk("fact", le32(std::uint32_t(data.size() / block * perBlock))), chunk("data", data)});
+    return riff(
+        {chunk("fmt ", fmt), chunk("fact", le32(std::uint32_t(data.size() / block * perBlock))), chunk("data", data)});
 }
 
 // MPEG-1 layer III at 128 kbit/s, 44.1 kHz: frames whose side information is all zero decode to
@@ -142,7 +147,8 @@ inline QByteArray oggPage(const QByteArray &packetData, const std::vector<int> &
 // byte, which a decoder takes as frames to conceal with silence.
 inline QByteArray oggOpus()
 {
-    const QByteArray head = QByteArray("OpusHead\x01\x01", 10) + le16(312) + le32(48000) + le16(0) + QByteArray(1, '\0');
+    const QByteArray head
+        = QByteArray("OpusHead\x01\x01", 10) + le16(312) + le32(48000) + le16(0) + QByteArray(1, '\0');
     const QByteArray tags = QByteArray("OpusTags") + le32(6) + "vornik" + le32(0);
     QByteArray out = oggPage(head, {int(head.size())}, 0x02, 0, 0) + oggPage(tags, {int(tags.size())}, 0, 0, 1);
     const int packets = kCraftedMs / 20 + 1;
@@ -151,8 +157,11 @@ inline QByteArray oggOpus()
     for (int first = 0; first < packets; first += 10) {
         const int count = std::min(10, packets - first);
         const bool last = first + count == packets;
-        out += oggPage(packet.repeated(count), std::vector<int>(std::size_t(count), 1), last ? 0x04 : 0,
-                       std::uint64_t(312 + (first + count) * 960), sequence++);
+        out += oggPage(packet.repeated(count),
+                       std::vector<int>(std::size_t(count), 1),
+                       last ? 0x04 : 0,
+                       std::uint64_t(312 + (first + count) * 960),
+                       sequence++);
     }
     return out;
 }
@@ -170,7 +179,9 @@ inline QByteArray randomBytes(qsizetype size)
 inline std::vector<CraftedRecording> craftedRecordings()
 {
     std::vector<CraftedRecording> out;
-    auto add = [&out](const char *name, QByteArray bytes) { out.push_back({QString::fromLatin1(name), std::move(bytes)}); };
+    auto add = [&out](const char *name, QByteArray bytes) {
+        out.push_back({QString::fromLatin1(name), std::move(bytes)});
+    };
     add("PCM 8-bit", pcmFile({.bits = 8}));
     add("PCM 16-bit", pcmFile({}));
     add("PCM 24-bit", pcmFile({.bits = 24}));
@@ -193,7 +204,8 @@ inline std::vector<CraftedRecording> craftedRecordings()
         const QByteArray data = chunk("data", frames(f.rate, f.channels, QByteArray(2, '\0')));
         add("extensible PCM", riff({chunk("fmt ", extensibleFmtBody(f, 1)), data}));
         const FormatFields g{.bits = 32};
-        add("extensible float", riff({chunk("fmt ", extensibleFmtBody(g, 3)), chunk("data", frames(g.rate, 1, QByteArray(4, '\0')))}));
+        add("extensible float",
+            riff({chunk("fmt ", extensibleFmtBody(g, 3)), chunk("data", frames(g.rate, 1, QByteArray(4, '\0')))}));
         const QByteArray list = chunk("LIST", QByteArray("INFOISFT") + le32(6) + "vornik");
         add("chunk before the format", pcmFile(f, {list}));
         add("chunks after the format and the data", riff({chunk("fmt ", fmtBody(f)), list, data, list}));
@@ -201,7 +213,8 @@ inline std::vector<CraftedRecording> craftedRecordings()
         const QByteArray plain = pcmFile(f);
         add("RIFF size counts its own header", QByteArray(plain).replace(4, 4, le32(std::uint32_t(plain.size()))));
         add("RIFF and data sizes 0, as streamed", QByteArray(plain).replace(4, 4, le32(0)).replace(40, 4, le32(0)));
-        add("RIFF and data sizes all ones", QByteArray(plain).replace(4, 4, le32(0xFFFFFFFF)).replace(40, 4, le32(0xFFFFFFFF)));
+        add("RIFF and data sizes all ones",
+            QByteArray(plain).replace(4, 4, le32(0xFFFFFFFF)).replace(40, 4, le32(0xFFFFFFFF)));
         add("samples cut short", plain.left(plain.size() / 2));
         add("ID3 tag in front", QByteArray("ID3\x04\x00\x00\x00\x00\x00\x0a", 10) + QByteArray(10, '\0') + plain);
         add("byte rate disagrees", pcmFile({.byteRate = 1234}));

@@ -36,7 +36,8 @@ inline QSize referenceInk(const QString &text, const QFont &font, int lineWidth,
     painter.setLayoutDirection(Qt::RightToLeft);
     painter.translate(100, 100);
     painter.scale(scale, scale);
-    painter.drawText(QRectF(0, 0, lineWidth / scale, 400 / scale), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.drawText(
+        QRectF(0, 0, lineWidth / scale, 400 / scale), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
     painter.end();
     return inkBetween(drawn, blank).size();
 }

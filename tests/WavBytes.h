@@ -40,7 +40,7 @@ struct FormatFields {
     int channels = 1;
     int rate = 8000;
     int bits = 16;
-    int blockAlign = -1; // channels * bits / 8 unless given
+    int blockAlign = -1;  // channels * bits / 8 unless given
     qint64 byteRate = -1; // rate * blockAlign unless given
 };
 
@@ -72,6 +72,9 @@ inline QByteArray riff(std::initializer_list<QByteArray> chunks, qint64 statedSi
 inline QByteArray silence(qsizetype bytes) { return QByteArray(bytes, '\0'); }
 
 // A plain 16-bit mono PCM file of 8000 samples a second: a quarter second unless told.
-inline QByteArray plainWav(qsizetype dataBytes = 4000) { return riff({chunk("fmt ", fmtBody({})), chunk("data", silence(dataBytes))}); }
+inline QByteArray plainWav(qsizetype dataBytes = 4000)
+{
+    return riff({chunk("fmt ", fmtBody({})), chunk("data", silence(dataBytes))});
+}
 
 } // namespace vornika::testing

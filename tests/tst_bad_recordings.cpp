@@ -3,13 +3,13 @@
 // untouched, and the exit button working.
 #include "BarePipeline.h"
 #include "Catalogue.h"
+#include "CraftedRecordings.h"
 #include "Form1.h"
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
 #include "TestSupport.h"
 #include "Texts.h"
-#include "CraftedRecordings.h"
 #include "WavWriter.h"
 
 #include <QApplication>
@@ -89,10 +89,7 @@ private:
     QString m_path;
 };
 
-void BadRecordingsTest::initTestCase()
-{
-    m_path = recordingBesideTests(kContent);
-}
+void BadRecordingsTest::initTestCase() { m_path = recordingBesideTests(kContent); }
 
 void BadRecordingsTest::init() { removeWhateverIsAt(m_path); }
 

@@ -46,9 +46,19 @@ private Q_SLOTS:
 
 void CatalogueTest::catalogueHoldsEverySetOnce()
 {
-    const std::array<const SurahContent *, 13> expected{&kWendalo, &kHembrol,  &kIvrendo,  &kDovelin, &kPavenor,
-                                                        &kUlmarin, &kBrenvola, &kOrsanel,  &kFiderna, &kLomberi,
-                                                        &kQuinsara, &kVaselund, &kPeldora};
+    const std::array<const SurahContent *, 13> expected{&kWendalo,
+                                                        &kHembrol,
+                                                        &kIvrendo,
+                                                        &kDovelin,
+                                                        &kPavenor,
+                                                        &kUlmarin,
+                                                        &kBrenvola,
+                                                        &kOrsanel,
+                                                        &kFiderna,
+                                                        &kLomberi,
+                                                        &kQuinsara,
+                                                        &kVaselund,
+                                                        &kPeldora};
     const auto all = allContentSets();
     QCOMPARE(all.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -211,9 +221,10 @@ void CatalogueTest::distinctiveTexts_data()
         << text(u"\u0644\u064D\u064E") << Where::End;
 
     // One text in two cues, kept as two entries.
-    const QString quinsara = text(u"\u0648\u064E\u0644\u0627\u0020\u0623\u064E\u0646\u0652\u062A\u064F\u0645\u0652\u0020"
-                                  u"\u0639\u064E\u0627\u0628\u0650\u062F\u064F\u0648\u0646\u064E\u0020\u0645\u064E\u0627"
-                                  u"\u0020\u0623\u064E\u0639\u0652\u0628\u064F\u062F\u064F");
+    const QString quinsara
+        = text(u"\u0648\u064E\u0644\u0627\u0020\u0623\u064E\u0646\u0652\u062A\u064F\u0645\u0652\u0020"
+               u"\u0639\u064E\u0627\u0628\u0650\u062F\u064F\u0648\u0646\u064E\u0020\u0645\u064E\u0627"
+               u"\u0020\u0623\u064E\u0639\u0652\u0628\u064F\u062F\u064F");
     QTest::newRow("Quinsara 4") << &kQuinsara << 4 << quinsara << quinsara << Where::Start;
     QTest::newRow("Quinsara 6") << &kQuinsara << 6 << quinsara << quinsara << Where::Start;
 }
@@ -229,15 +240,9 @@ void CatalogueTest::distinctiveTexts()
     QVERIFY(std::size_t(cue) <= content->cues.size());
     const QString stored = qstr(content->cues[std::size_t(cue - 1)].text);
     switch (where) {
-    case Where::Start:
-        QVERIFY(stored.startsWith(feature));
-        break;
-    case Where::End:
-        QVERIFY(stored.endsWith(feature));
-        break;
-    case Where::Inside:
-        QCOMPARE(stored.count(feature), 1);
-        break;
+    case Where::Start: QVERIFY(stored.startsWith(feature)); break;
+    case Where::End: QVERIFY(stored.endsWith(feature)); break;
+    case Where::Inside: QCOMPARE(stored.count(feature), 1); break;
     }
     QCOMPARE(stored.toUcs4(), expected.toUcs4());
 }
@@ -247,7 +252,7 @@ void CatalogueTest::cueWalk_data()
     QTest::addColumn<QString>("set");
     QTest::addColumn<int>("before"); // what the label shows: kStartText or a cue number
     QTest::addColumn<qint32>("position");
-    QTest::addColumn<int>("after"); // a cue number, or kUnchanged: nothing is written
+    QTest::addColumn<int>("after");         // a cue number, or kUnchanged: nothing is written
     QTest::addColumn<QList<int>>("writes"); // cue numbers written in order, where it matters
 
     const auto row = [](const char *set, int before, qint32 position, int after, QList<int> writes = {}) {
@@ -281,8 +286,19 @@ void CatalogueTest::cueWalk_data()
     row("Ivrendo", kStartText, 0, 1);
     row("Ivrendo", 1, 2180, kUnchanged);
     row("Ivrendo", 6, 4500, kUnchanged);
-    marks("Ivrendo", {{4500, 2}, {6500, 3}, {10088, 4}, {16080, 5}, {24800, 6}, {32000, 7},
-                                        {39000, 8}, {43000, 9}, {50000, 10}, {54000, 11}, {59000, 12}, {62500, 13}});
+    marks("Ivrendo",
+          {{4500, 2},
+           {6500, 3},
+           {10088, 4},
+           {16080, 5},
+           {24800, 6},
+           {32000, 7},
+           {39000, 8},
+           {43000, 9},
+           {50000, 10},
+           {54000, 11},
+           {59000, 12},
+           {62500, 13}});
     row("Ivrendo", 1, 45000, 9, {2, 3, 4, 5, 6, 7, 8, 9});
     row("Ivrendo", 1, kFarBeyond, 13, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 
@@ -290,8 +306,17 @@ void CatalogueTest::cueWalk_data()
     row("Dovelin", kStartText, 2180, kUnchanged);
     row("Dovelin", 1, 4500, kUnchanged);
     row("Dovelin", 8, 3000, kUnchanged); // a jump back keeps the verse shown further on
-    marks("Dovelin", {{4500, 2}, {9500, 3}, {14500, 4}, {20200, 5}, {25500, 6}, {31500, 7},
-                                        {36500, 8}, {41000, 9}, {46000, 10}, {50000, 11}});
+    marks("Dovelin",
+          {{4500, 2},
+           {9500, 3},
+           {14500, 4},
+           {20200, 5},
+           {25500, 6},
+           {31500, 7},
+           {36500, 8},
+           {41000, 9},
+           {46000, 10},
+           {50000, 11}});
     row("Dovelin", 1, 30000, 6, {2, 3, 4, 5, 6});
     row("Dovelin", 1, 50001, 11, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 
@@ -305,8 +330,8 @@ void CatalogueTest::cueWalk_data()
     row("Ulmarin", 7, 2179, 1);
     row("Ulmarin", kStartText, 2180, kUnchanged);
     row("Ulmarin", 1, 4100, kUnchanged);
-    marks("Ulmarin", {{4100, 2}, {8688, 3}, {13280, 4}, {18000, 5}, {24000, 6}, {29500, 7},
-                                        {33100, 8}, {42000, 9}, {48000, 10}});
+    marks("Ulmarin",
+          {{4100, 2}, {8688, 3}, {13280, 4}, {18000, 5}, {24000, 6}, {29500, 7}, {33100, 8}, {42000, 9}, {48000, 10}});
     row("Ulmarin", 1, 30000, 7, {2, 3, 4, 5, 6, 7});
     row("Ulmarin", 1, kFarBeyond, 10);
 
@@ -320,8 +345,7 @@ void CatalogueTest::cueWalk_data()
     row("Orsanel", kStartText, 2179, 1);
     row("Orsanel", 1, 2180, kUnchanged);
     row("Orsanel", 1, 4500, kUnchanged);
-    marks("Orsanel", {{4500, 2}, {9500, 3}, {13500, 4}, {18200, 5}, {24500, 6}, {31500, 7},
-                                        {37000, 8}});
+    marks("Orsanel", {{4500, 2}, {9500, 3}, {13500, 4}, {18200, 5}, {24500, 6}, {31500, 7}, {37000, 8}});
     row("Orsanel", 1, 20000, 5, {2, 3, 4, 5});
     row("Orsanel", 1, kFarBeyond, 8);
     row("Orsanel", 8, 0, 1, {1}); // played again from the beginning
@@ -345,8 +369,7 @@ void CatalogueTest::cueWalk_data()
     row("Quinsara", kStartText, 0, 1);
     row("Quinsara", 1, 2180, kUnchanged);
     row("Quinsara", 1, 4500, kUnchanged);
-    marks("Quinsara", {{4500, 2}, {9000, 3}, {14500, 4}, {21900, 5}, {27500, 6}, {33000, 7},
-                                        {38500, 8}});
+    marks("Quinsara", {{4500, 2}, {9000, 3}, {14500, 4}, {21900, 5}, {27500, 6}, {33000, 7}, {38500, 8}});
     // Cue 4's text is written by cue 4 and again by cue 6, whose text it is too.
     row("Quinsara", 1, 30000, 6, {2, 3, 4, 5, 6});
     row("Quinsara", 1, kFarBeyond, 8);
@@ -354,8 +377,7 @@ void CatalogueTest::cueWalk_data()
     row("Vaselund", kStartText, 2179, 1);
     row("Vaselund", kStartText, 2180, kUnchanged);
     row("Vaselund", 1, 4500, kUnchanged);
-    marks("Vaselund", {{4500, 2}, {10000, 3}, {16500, 4}, {23500, 5}, {27500, 6}, {33500, 7},
-                                        {40000, 8}, {44000, 9}});
+    marks("Vaselund", {{4500, 2}, {10000, 3}, {16500, 4}, {23500, 5}, {27500, 6}, {33500, 7}, {40000, 8}, {44000, 9}});
     row("Vaselund", 1, 20000, 4, {2, 3, 4});
     row("Vaselund", 1, kFarBeyond, 9, {2, 3, 4, 5, 6, 7, 8, 9});
 
@@ -380,11 +402,13 @@ void CatalogueTest::cueWalk()
 
     int shown = before;
     QList<int> written;
-    const bool converted = walkCues(content->cues, [position] { return QVariant(position); },
-                                    [&](std::size_t cue) {
-                                        shown = int(cue) + 1;
-                                        written.append(shown);
-                                    });
+    const bool converted = walkCues(
+        content->cues,
+        [position] { return QVariant(position); },
+        [&](std::size_t cue) {
+            shown = int(cue) + 1;
+            written.append(shown);
+        });
     QVERIFY(converted);
     if (after == kUnchanged) {
         QCOMPARE(written, QList<int>{});

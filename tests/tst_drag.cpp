@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 using namespace vornika;
 
@@ -16,7 +16,8 @@ namespace {
 
 void moveOver(QWidget *area, QPoint local, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(area->mapToGlobal(local)), Qt::NoButton, buttons, modifiers);
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(local), QPointF(area->mapToGlobal(local)), Qt::NoButton, buttons, modifiers);
     QApplication::sendEvent(area, &move);
 }
 
@@ -75,8 +76,8 @@ void DragTest::otherButtonsDoNothing()
     if (QTest::currentTestFailed())
         return;
     moveOver(form.Image1, {40, 30}, Qt::NoButton);
-    for (Qt::MouseButtons buttons : {Qt::MouseButtons(Qt::RightButton), Qt::MouseButtons(Qt::MiddleButton),
-                                     Qt::LeftButton | Qt::RightButton}) {
+    for (Qt::MouseButtons buttons :
+         {Qt::MouseButtons(Qt::RightButton), Qt::MouseButtons(Qt::MiddleButton), Qt::LeftButton | Qt::RightButton}) {
         moveOver(form.Image1, {90, 90}, buttons);
         QTest::qWait(20);
         QCOMPARE(form.pos(), QPoint(200, 150));

@@ -1,6 +1,6 @@
 // The real Wendalo window in a real X session: press start and watch the verses follow.
-#include "Form1.h"
 #include "Fonts.h"
+#include "Form1.h"
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"

@@ -45,7 +45,9 @@ void FarewellBoxTest::buttonInTheUsersLanguage()
     QString expected = QStringLiteral("OK");
     if (locale.language() == QLocale::Arabic) {
         QTranslator shipped;
-        QVERIFY2(shipped.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        QVERIFY2(shipped.load(locale,
+                              QStringLiteral("qtbase"),
+                              QStringLiteral("_"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
                  "Qt's Arabic translations are not installed");
         expected = shipped.translate("QPlatformTheme", "OK");

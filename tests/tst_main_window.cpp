@@ -23,9 +23,7 @@
 
 using namespace vornika;
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -133,8 +131,12 @@ void MainWindowTest::tabOrderSkipsFramesAndLabels()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The control is one stop, whether its buttons are grey or not.
-    const QStringList order{QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("Command5"),
-                            QStringLiteral("Command3"), QStringLiteral("MMControl1"), QStringLiteral("Command2")};
+    const QStringList order{QStringLiteral("Command2"),
+                            QStringLiteral("Command1"),
+                            QStringLiteral("Command5"),
+                            QStringLiteral("Command3"),
+                            QStringLiteral("MMControl1"),
+                            QStringLiteral("Command2")};
     const auto stopName = [&form] {
         QWidget *focus = form.focusWidget();
         return form.MMControl1->hasFocus() ? form.MMControl1->objectName() : focus->objectName();

@@ -197,7 +197,9 @@ void MediaControlTest::ticksComeJustPastEachMark()
         // and never before the pipeline itself reached the mark.
         QVERIFY2(*first - mark <= 15, qPrintable(QStringLiteral("%1 at %2").arg(mark).arg(*first)));
         QVERIFY2(pipeline[std::size_t(first - positions.begin())] >= mark,
-                 qPrintable(QStringLiteral("%1 with the pipeline at %2").arg(mark).arg(pipeline[std::size_t(first - positions.begin())])));
+                 qPrintable(QStringLiteral("%1 with the pipeline at %2")
+                                .arg(mark)
+                                .arg(pipeline[std::size_t(first - positions.begin())])));
     }
 }
 
@@ -254,9 +256,12 @@ void MediaControlTest::failures_data()
     QTest::addColumn<int>("failure");
     const QString waveaudio = QStringLiteral("waveaudio");
     QTest::newRow("missing") << waveaudio << QStringLiteral("absent.wav") << QByteArray() << int(Failure::FileMissing);
-    QTest::newRow("empty") << waveaudio << QStringLiteral("empty.wav") << QByteArray("touch") << int(Failure::EmptyFile);
-    QTest::newRow("a folder") << waveaudio << QStringLiteral("folder.wav") << QByteArray("mkdir") << int(Failure::NotAFile);
-    QTest::newRow("unknown device") << QStringLiteral("cdaudio") << QStringLiteral("good.wav") << QByteArray() << int(Failure::UnknownDevice);
+    QTest::newRow("empty") << waveaudio << QStringLiteral("empty.wav") << QByteArray("touch")
+                           << int(Failure::EmptyFile);
+    QTest::newRow("a folder") << waveaudio << QStringLiteral("folder.wav") << QByteArray("mkdir")
+                              << int(Failure::NotAFile);
+    QTest::newRow("unknown device") << QStringLiteral("cdaudio") << QStringLiteral("good.wav") << QByteArray()
+                                    << int(Failure::UnknownDevice);
     QTest::newRow("no file name") << waveaudio << QString() << QByteArray() << int(Failure::FileMissing);
 }
 

@@ -32,7 +32,6 @@ constexpr VerseCue kCues[] = {
     {Comparison::Above, 300, u"two"},
 };
 
-
 struct Row {
     QString name;
     std::string audioFile;
@@ -106,8 +105,9 @@ void PipelineAgreementTest::initTestCase()
             (*row)->bare->start();
             (*row)->form->Command1->click();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(begin, end, [](const auto &row) { return row->bare->done() && row->controlDone(); }),
-                                 BarePipeline::kGiveUpMs + 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(begin, end, [](const auto &row) { return row->bare->done() && row->controlDone(); }),
+            BarePipeline::kGiveUpMs + 5000);
     }
 
     QStringList plays, refused;

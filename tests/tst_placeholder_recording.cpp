@@ -1,8 +1,8 @@
 // The placeholder recordings written beside the programs: valid WAV files the player accepts,
 // silent but for a soft chime where each cue begins, lasting a while past the last cue.
-#include "ProgramList.h"
 #include "Catalogue.h"
 #include "PlaceholderRecording.h"
+#include "ProgramList.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,6 @@
 using namespace vornika;
 
 namespace {
-
 
 // Bounds of our own, looser than the generator's: a chime is over within this time of its mark,
 // and its first moments are clearly audible yet far from full scale.
@@ -68,15 +67,11 @@ void verifyChimes(std::span<const std::int16_t> samples, int rate, const QList<i
 
 } // namespace
 
-class tst_PlaceholderRecording : public QObject
-{
+class tst_PlaceholderRecording : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void besideEachProgram_data()
-    {
-        addProgramRows("programPath");
-    }
+    void besideEachProgram_data() { addProgramRows("programPath"); }
 
     void besideEachProgram()
     {

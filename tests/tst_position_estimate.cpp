@@ -43,14 +43,23 @@ void PositionEstimateTest::steps_data()
     QTest::newRow("pipeline jumping at start") << std::vector<Step>{sample(0, 0), sample(10, 76), read(11, -1)};
     QTest::newRow("advances with the clock")
         << std::vector<Step>{sample(0, 1000), sample(100, 1100), read(100, 1100), read(103, 1103), read(108, 1108)};
-    QTest::newRow("a sample behind the clock holds, never back")
-        << std::vector<Step>{sample(0, 1000), sample(100, 1100), read(108, 1108), sample(108, 1104),
-                             read(108, 1108), read(111, 1108), read(113, 1109)};
-    QTest::newRow("a reset lets a seek go back")
-        << std::vector<Step>{sample(0, 5000), sample(100, 5100), read(105, 5105), reset, read(106, -1),
-                             sample(106, 0), sample(206, 100), read(207, 101)};
-    QTest::newRow("never past the end")
-        << std::vector<Step>{sample(0, 33900, 34000), sample(100, 34000, 34000), read(160, 34000)};
+    QTest::newRow("a sample behind the clock holds, never back") << std::vector<Step>{sample(0, 1000),
+                                                                                      sample(100, 1100),
+                                                                                      read(108, 1108),
+                                                                                      sample(108, 1104),
+                                                                                      read(108, 1108),
+                                                                                      read(111, 1108),
+                                                                                      read(113, 1109)};
+    QTest::newRow("a reset lets a seek go back") << std::vector<Step>{sample(0, 5000),
+                                                                      sample(100, 5100),
+                                                                      read(105, 5105),
+                                                                      reset,
+                                                                      read(106, -1),
+                                                                      sample(106, 0),
+                                                                      sample(206, 100),
+                                                                      read(207, 101)};
+    QTest::newRow("never past the end") << std::vector<Step>{
+        sample(0, 33900, 34000), sample(100, 34000, 34000), read(160, 34000)};
     QTest::newRow("an old sample is not used")
         << std::vector<Step>{sample(0, 1000), sample(100, 1100), read(250, 1250), read(251, -1)};
 }

@@ -61,8 +61,7 @@ void verifyIcoHeaders(const QByteArray &ico, int width, int height)
 
 } // namespace
 
-class tst_ProgramPicture : public QObject
-{
+class tst_ProgramPicture : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

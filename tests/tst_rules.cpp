@@ -25,8 +25,10 @@ std::vector<int> tick(const SurahContent &content, std::vector<QVariant> reads)
 {
     std::vector<int> writes;
     std::size_t next = 0;
-    walkCues(content.cues, [&] { return reads[std::min(next++, reads.size() - 1)]; },
-             [&](std::size_t cue) { writes.push_back(int(cue)); });
+    walkCues(
+        content.cues,
+        [&] { return reads[std::min(next++, reads.size() - 1)]; },
+        [&](std::size_t cue) { writes.push_back(int(cue)); });
     return writes;
 }
 
@@ -119,7 +121,8 @@ void RulesTest::cueWalkReadsAfreshForEveryCue()
     QCOMPARE(tick(kWendalo, reads), (std::vector<int>{0}));
 
     int readCount = 0;
-    walkCues(kWendalo.cues, [&] { return QVariant(++readCount * 1000); }, [](std::size_t) {});
+    walkCues(
+        kWendalo.cues, [&] { return QVariant(++readCount * 1000); }, [](std::size_t) {});
     QCOMPARE(readCount, int(kWendalo.cues.size()));
 }
 
@@ -129,8 +132,8 @@ void RulesTest::cueWalkStopsAtAPositionThatDoesNotConvert()
     const std::vector<QVariant> reads{1000, 5000, QVariant(1e12), 40000, 40000, 40000};
     std::vector<int> writes;
     std::size_t next = 0;
-    const bool finished = walkCues(kWendalo.cues, [&] { return reads[next++]; },
-                                   [&](std::size_t cue) { writes.push_back(int(cue)); });
+    const bool finished = walkCues(
+        kWendalo.cues, [&] { return reads[next++]; }, [&](std::size_t cue) { writes.push_back(int(cue)); });
     QVERIFY(!finished);
     QCOMPARE(next, std::size_t(3));
     QCOMPARE(writes, (std::vector<int>{0, 1}));
@@ -185,7 +188,8 @@ void RulesTest::wendaloTextsKeepEveryMark()
     for (const VerseCue &cue : cues)
         for (std::size_t i = 1; i < cue.text.size(); ++i)
             if (cue.text[i] == u'\u0651')
-                QVERIFY2(cue.text[i - 1] < u'\u064B' || cue.text[i - 1] > u'\u0650', "a vowel mark stands before a shadda");
+                QVERIFY2(cue.text[i - 1] < u'\u064B' || cue.text[i - 1] > u'\u0650',
+                         "a vowel mark stands before a shadda");
 }
 
 void RulesTest::recitationPath_data()
@@ -195,15 +199,19 @@ void RulesTest::recitationPath_data()
     QTest::addColumn<QString>("expected");
     const QChar slash = QLatin1Char('/');
     const QChar backslash = QLatin1Char('\\');
-    QTest::newRow("no final separator") << QStringLiteral("/opt/vornika") << slash << QStringLiteral("/opt/vornika/koraysh.wav");
-    QTest::newRow("final separator kept single") << QStringLiteral("/opt/vornika/") << slash << QStringLiteral("/opt/vornika/koraysh.wav");
+    QTest::newRow("no final separator") << QStringLiteral("/opt/vornika") << slash
+                                        << QStringLiteral("/opt/vornika/koraysh.wav");
+    QTest::newRow("final separator kept single")
+        << QStringLiteral("/opt/vornika/") << slash << QStringLiteral("/opt/vornika/koraysh.wav");
     QTest::newRow("root") << QStringLiteral("/") << slash << QStringLiteral("/koraysh.wav");
     QTest::newRow("empty folder") << QString() << slash << QStringLiteral("/koraysh.wav");
-    QTest::newRow("windows folder") << QStringLiteral("C:\\Quran") << backslash << QStringLiteral("C:\\Quran\\koraysh.wav");
+    QTest::newRow("windows folder") << QStringLiteral("C:\\Quran") << backslash
+                                    << QStringLiteral("C:\\Quran\\koraysh.wav");
     QTest::newRow("windows root") << QStringLiteral("C:\\") << backslash << QStringLiteral("C:\\koraysh.wav");
     QTest::newRow("empty folder on windows") << QString() << backslash << QStringLiteral("\\koraysh.wav");
     // A backslash ending a Linux folder name is part of the name, not a separator.
-    QTest::newRow("backslash in a linux name") << QStringLiteral("/tmp/a\\") << slash << QStringLiteral("/tmp/a\\/koraysh.wav");
+    QTest::newRow("backslash in a linux name")
+        << QStringLiteral("/tmp/a\\") << slash << QStringLiteral("/tmp/a\\/koraysh.wav");
     QTest::newRow("arabic and blanks unchanged") << QStringLiteral(u"/home/ولد/برامج القرآن ") << slash
                                                  << QStringLiteral(u"/home/ولد/برامج القرآن /koraysh.wav");
 }
@@ -238,14 +246,20 @@ void RulesTest::drag_data()
     QTest::addColumn<float>("grabX");
     QTest::addColumn<float>("grabY");
     // Start: window at (3000, 2000), anchors at (600, 450) when anchored.
-    QTest::newRow("no button stores anchors, window stays") << true << 0 << 900.0F << 750.0F << 3000.0F << 2000.0F << 900.0F << 750.0F;
-    QTest::newRow("left button moves by the pointer's way") << true << 1 << 900.0F << 300.0F << 3300.0F << 1850.0F << 600.0F << 450.0F;
-    QTest::newRow("right button does nothing") << true << 2 << 900.0F << 300.0F << 3000.0F << 2000.0F << 600.0F << 450.0F;
-    QTest::newRow("middle button does nothing") << true << 4 << 900.0F << 300.0F << 3000.0F << 2000.0F << 600.0F << 450.0F;
-    QTest::newRow("left and right do nothing") << true << 3 << 900.0F << 300.0F << 3000.0F << 2000.0F << 600.0F << 450.0F;
+    QTest::newRow("no button stores anchors, window stays")
+        << true << 0 << 900.0F << 750.0F << 3000.0F << 2000.0F << 900.0F << 750.0F;
+    QTest::newRow("left button moves by the pointer's way")
+        << true << 1 << 900.0F << 300.0F << 3300.0F << 1850.0F << 600.0F << 450.0F;
+    QTest::newRow("right button does nothing")
+        << true << 2 << 900.0F << 300.0F << 3000.0F << 2000.0F << 600.0F << 450.0F;
+    QTest::newRow("middle button does nothing")
+        << true << 4 << 900.0F << 300.0F << 3000.0F << 2000.0F << 600.0F << 450.0F;
+    QTest::newRow("left and right do nothing")
+        << true << 3 << 900.0F << 300.0F << 3000.0F << 2000.0F << 600.0F << 450.0F;
     QTest::newRow("all three do nothing") << true << 7 << 900.0F << 300.0F << 3000.0F << 2000.0F << 600.0F << 450.0F;
     QTest::newRow("never anchored counts as 0") << false << 1 << 900.0F << 300.0F << 3900.0F << 2300.0F << 0.0F << 0.0F;
-    QTest::newRow("off the screen is allowed") << true << 1 << -5000.0F << -9000.0F << -2600.0F << -7450.0F << 600.0F << 450.0F;
+    QTest::newRow("off the screen is allowed")
+        << true << 1 << -5000.0F << -9000.0F << -2600.0F << -7450.0F << 600.0F << 450.0F;
 }
 
 void RulesTest::drag()
@@ -325,13 +339,28 @@ void RulesTest::stallWatch_data()
     using L = std::vector<Look>;
     constexpr qint64 stall = StallWatch::kStallMs;
     constexpr qint64 load = StallWatch::kLoadingBoundMs;
-    QTest::newRow("playing and moving") << L{{0, false, true, 0}, {2000, false, true, 2000}, {4000, false, true, 4000}, {8000, false, true, 8000}} << -1;
-    QTest::newRow("playing, standing just the bound") << L{{0, false, true, 0}, {100, false, true, 100}, {100 + stall, false, true, 100}} << -1;
-    QTest::newRow("playing, standing past the bound") << L{{0, false, true, 0}, {100, false, true, 100}, {101 + stall, false, true, 100}} << 2;
-    QTest::newRow("never moving from the start") << L{{0, false, true, 0}, {stall, false, true, 0}, {stall + 1, false, true, 0}} << 2;
-    QTest::newRow("paused for long") << L{{0, false, true, 500}, {100, false, false, 600}, {100 + 2 * stall, false, false, 600}} << -1;
-    QTest::newRow("resumed after a long pause starts afresh") << L{{0, false, false, 600}, {10 * stall, false, true, 600}, {11 * stall, false, true, 600}, {11 * stall + 1, false, true, 600}} << 3;
-    QTest::newRow("loading within the bound") << L{{0, true, true, 0}, {load, true, true, 0}, {load + 100, false, true, 100}} << -1;
+    QTest::newRow("playing and moving") << L{{0, false, true, 0},
+                                             {2000, false, true, 2000},
+                                             {4000, false, true, 4000},
+                                             {8000, false, true, 8000}}
+                                        << -1;
+    QTest::newRow("playing, standing just the bound")
+        << L{{0, false, true, 0}, {100, false, true, 100}, {100 + stall, false, true, 100}} << -1;
+    QTest::newRow("playing, standing past the bound")
+        << L{{0, false, true, 0}, {100, false, true, 100}, {101 + stall, false, true, 100}} << 2;
+    QTest::newRow("never moving from the start")
+        << L{{0, false, true, 0}, {stall, false, true, 0}, {stall + 1, false, true, 0}} << 2;
+    QTest::newRow("paused for long") << L{{0, false, true, 500},
+                                          {100, false, false, 600},
+                                          {100 + 2 * stall, false, false, 600}}
+                                     << -1;
+    QTest::newRow("resumed after a long pause starts afresh") << L{{0, false, false, 600},
+                                                                   {10 * stall, false, true, 600},
+                                                                   {11 * stall, false, true, 600},
+                                                                   {11 * stall + 1, false, true, 600}}
+                                                              << 3;
+    QTest::newRow("loading within the bound")
+        << L{{0, true, true, 0}, {load, true, true, 0}, {load + 100, false, true, 100}} << -1;
     QTest::newRow("loading past the bound") << L{{0, true, false, 0}, {load + 1, true, false, 0}} << 1;
 }
 

@@ -51,7 +51,8 @@ void SkinTest::vgreenSettings()
 void SkinTest::templateIsFilled()
 {
     SkinSettings skin;
-    QVERIFY(parseSkin(kSettings, QStringLiteral("a { color: @ForeColor@; border: @Edge@ } b { x: @PanelColor@ }"), skin));
+    QVERIFY(
+        parseSkin(kSettings, QStringLiteral("a { color: @ForeColor@; border: @Edge@ } b { x: @PanelColor@ }"), skin));
     QCOMPARE(skin.styleSheet, QStringLiteral("a { color: #282828; border: #010203 } b { x: #c1dddd }"));
 }
 
@@ -114,13 +115,20 @@ void SkinTest::longTextShrinksToFitItsBox()
     QCOMPARE(label.font().pointSizeF(), 24.0);
     QCOMPARE(label.Caption(), longText);
     const QRect ink = inkBetween(rendered(&label), empty);
-    QVERIFY2(label.rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY2(
+        label.rect().adjusted(1, 1, -1, -1).contains(ink),
+        qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
     // Drawn at the scale reported, and not needlessly small: drawn by QPainter a little larger,
     // broken into lines as wide as the box less its margins, the text would no longer fit.
     const int lineWidth = label.width() - 4;
     const QSize atScale = referenceInk(longText, label.font(), lineWidth, scale);
     QVERIFY2(std::abs(ink.width() - atScale.width()) <= 2 && std::abs(ink.height() - atScale.height()) <= 2,
-             qPrintable(QStringLiteral("ink %1x%2, at scale %3 %4x%5").arg(ink.width()).arg(ink.height()).arg(scale).arg(atScale.width()).arg(atScale.height())));
+             qPrintable(QStringLiteral("ink %1x%2, at scale %3 %4x%5")
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(scale)
+                            .arg(atScale.width())
+                            .arg(atScale.height())));
     const QSize larger = referenceInk(longText, label.font(), lineWidth, scale + 0.03);
     QVERIFY(larger.width() > lineWidth || larger.height() > label.height() - 4);
 

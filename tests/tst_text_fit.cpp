@@ -19,7 +19,6 @@ using namespace vornika;
 
 namespace {
 
-
 QString describe(const QString &what, const QRect &ink, const QSize &reference, const QRect &box)
 {
     return QStringLiteral("%1: ink %2,%3 %4x%5, in its font %6x%7, box %8x%9")

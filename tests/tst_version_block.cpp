@@ -22,8 +22,7 @@ int word(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<std::
 
 void setWord(QByteArray &bytes, qsizetype at, std::uint16_t value) { qToLittleEndian(value, bytes.data() + at); }
 
-template <typename T>
-std::optional<T> readAt(QByteArrayView file, std::uint64_t offset)
+template <typename T> std::optional<T> readAt(QByteArrayView file, std::uint64_t offset)
 {
     if (offset > std::uint64_t(file.size()) || std::uint64_t(file.size()) - offset < sizeof(T))
         return std::nullopt;
@@ -33,13 +32,13 @@ std::optional<T> readAt(QByteArrayView file, std::uint64_t offset)
 }
 
 // The bytes of the named section of an ELF file of the host's byte order; null if it has none.
-template <typename Ehdr, typename Shdr>
-std::optional<QByteArray> elfSection(QByteArrayView file, QByteArrayView name)
+template <typename Ehdr, typename Shdr> std::optional<QByteArray> elfSection(QByteArrayView file, QByteArrayView name)
 {
     const std::optional<Ehdr> header = readAt<Ehdr>(file, 0);
     if (!header || header->e_shentsize != sizeof(Shdr) || header->e_shstrndx >= header->e_shnum)
         return std::nullopt;
-    const auto section = [&](std::uint64_t index) { return readAt<Shdr>(file, header->e_shoff + index * sizeof(Shdr)); };
+    const auto section
+        = [&](std::uint64_t index) { return readAt<Shdr>(file, header->e_shoff + index * sizeof(Shdr)); };
     const std::optional<Shdr> names = section(header->e_shstrndx);
     if (!names)
         return std::nullopt;
@@ -66,12 +65,9 @@ std::optional<QByteArray> elfSection(QByteArrayView file, QByteArrayView name)
         || static_cast<unsigned char>(file[EI_DATA]) != hostOrder)
         return std::nullopt;
     switch (file[EI_CLASS]) {
-    case ELFCLASS64:
-        return elfSection<Elf64_Ehdr, Elf64_Shdr>(file, name);
-    case ELFCLASS32:
-        return elfSection<Elf32_Ehdr, Elf32_Shdr>(file, name);
-    default:
-        return std::nullopt;
+    case ELFCLASS64: return elfSection<Elf64_Ehdr, Elf64_Shdr>(file, name);
+    case ELFCLASS32: return elfSection<Elf32_Ehdr, Elf32_Shdr>(file, name);
+    default: return std::nullopt;
     }
 }
 
@@ -101,8 +97,7 @@ void verifyDeliverableBlock(const VersionInfo &info, const QString &title)
 
 } // namespace
 
-class tst_VersionBlock : public QObject
-{
+class tst_VersionBlock : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -138,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(word(block, 0), rootLength);
         QCOMPARE(word(block, 2), 52); // the fixed part
         QCOMPARE(word(block, 4), 0);
-        QCOMPARE(QByteArrayView(block).sliced(6, 32), QByteArrayView(reinterpret_cast<const char *>(u"VS_VERSION_INFO"), 32));
+        QCOMPARE(QByteArrayView(block).sliced(6, 32),
+                 QByteArrayView(reinterpret_cast<const char *>(u"VS_VERSION_INFO"), 32));
         QCOMPARE(word(block, 38), 0); // padding before the fixed part
         QCOMPARE(qFromLittleEndian<std::uint32_t>(block.constData() + 40), kFixedFileInfoSignature);
 
@@ -209,10 +205,7 @@ private Q_SLOTS:
         QVERIFY(!parseVersionBlock(block));
     }
 
-    void builtPrograms_data()
-    {
-        addProgramRows("path");
-    }
+    void builtPrograms_data() { addProgramRows("path"); }
 
     void builtPrograms()
     {

@@ -59,9 +59,10 @@ QByteArray versionSource(const SurahContent &content)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: vornika-assets version-source <Title> <out.cpp>\n"
-                         "       vornika-assets recording <Title> <folder>\n"
-                         "       vornika-assets picture <out.ico> <out.png>\n");
+    std::fprintf(stderr,
+                 "usage: vornika-assets version-source <Title> <out.cpp>\n"
+                 "       vornika-assets recording <Title> <folder>\n"
+                 "       vornika-assets picture <out.ico> <out.png>\n");
     return 2;
 }
 
@@ -95,7 +96,8 @@ int main(int argc, char **argv)
         QBuffer pngBuffer(&png);
         if (ico.isEmpty() || !pngBuffer.open(QIODevice::WriteOnly) || !picture.save(&pngBuffer, "PNG"))
             return 1;
-        return writeFile(QString::fromLocal8Bit(argv[2]), ico) && writeFile(QString::fromLocal8Bit(argv[3]), png) ? 0 : 1;
+        return writeFile(QString::fromLocal8Bit(argv[2]), ico) && writeFile(QString::fromLocal8Bit(argv[3]), png) ? 0
+                                                                                                                  : 1;
     }
     return usage();
 }

@@ -39,7 +39,7 @@ QByteArray icoFile(const QImage &image)
     out.append(char(height));
     out.append('\0'); // no palette
     out.append('\0'); // reserved
-    put16(out, 1); // planes
+    put16(out, 1);    // planes
     put16(out, 24);
     put32(out, imageBytes);
     put32(out, kDirectoryBytes + kEntryBytes);

@@ -53,8 +53,9 @@ std::vector<std::int16_t> placeholderRecording(std::span<const VerseCue> cues, i
     }
 
     std::vector<std::int16_t> samples(mix.size());
-    std::transform(mix.begin(), mix.end(), samples.begin(),
-                   [](double v) { return std::int16_t(std::clamp(std::lround(v), -32767L, 32767L)); });
+    std::transform(mix.begin(), mix.end(), samples.begin(), [](double v) {
+        return std::int16_t(std::clamp(std::lround(v), -32767L, 32767L));
+    });
     return samples;
 }
 

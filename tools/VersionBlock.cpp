@@ -24,8 +24,7 @@ qsizetype aligned(qsizetype at) { return (at + 3) & ~qsizetype(3); }
 std::uint32_t versionHigh(const std::array<std::uint16_t, 4> &v) { return std::uint32_t(v[0]) << 16 | v[1]; }
 std::uint32_t versionLow(const std::array<std::uint16_t, 4> &v) { return std::uint32_t(v[2]) << 16 | v[3]; }
 
-class BlockWriter
-{
+class BlockWriter {
 public:
     // Opens a node at the next 32-bit boundary, leaving its value aligned; finish() sets its length.
     qsizetype start(QStringView key, std::uint16_t valueLength, std::uint16_t type)
@@ -82,13 +81,11 @@ struct Node {
     qsizetype valueEnd = 0;
 };
 
-class BlockReader
-{
+class BlockReader {
 public:
     explicit BlockReader(QByteArrayView block)
         : m_block(block)
-    {
-    }
+    { }
 
     std::uint16_t word(qsizetype at) const { return qFromLittleEndian<std::uint16_t>(m_block.data() + at); }
     std::uint32_t dword(qsizetype at) const { return qFromLittleEndian<std::uint32_t>(m_block.data() + at); }
@@ -122,8 +119,7 @@ public:
     }
 
     // Visits every child of parent, each on the next 32-bit boundary after the one before.
-    template <typename Visit>
-    bool children(const Node &parent, Visit visit) const
+    template <typename Visit> bool children(const Node &parent, Visit visit) const
     {
         for (qsizetype at = aligned(parent.valueEnd); at < parent.end;) {
             const std::optional<Node> child = node(at, parent.end);
@@ -202,10 +198,19 @@ QByteArray buildVersionBlock(const VersionInfo &info)
     BlockWriter w;
     const qsizetype root = w.start(kRootKey, kFixedFileInfoBytes, kBinary);
     const FixedFileInfo &f = info.fixed;
-    for (const std::uint32_t field :
-         {kFixedFileInfoSignature, kFixedFileInfoStructVersion, versionHigh(f.fileVersion), versionLow(f.fileVersion),
-          versionHigh(f.productVersion), versionLow(f.productVersion), f.fileFlagsMask, f.fileFlags, f.fileOs,
-          f.fileType, f.fileSubtype, std::uint32_t(0), std::uint32_t(0)})
+    for (const std::uint32_t field : {kFixedFileInfoSignature,
+                                      kFixedFileInfoStructVersion,
+                                      versionHigh(f.fileVersion),
+                                      versionLow(f.fileVersion),
+                                      versionHigh(f.productVersion),
+                                      versionLow(f.productVersion),
+                                      f.fileFlagsMask,
+                                      f.fileFlags,
+                                      f.fileOs,
+                                      f.fileType,
+                                      f.fileSubtype,
+                                      std::uint32_t(0),
+                                      std::uint32_t(0)})
         w.put32(field);
 
     if (!info.stringTables.isEmpty()) {
@@ -248,8 +253,10 @@ std::optional<VersionInfo> parseVersionBlock(QByteArrayView block)
     const auto version = [&](qsizetype p) {
         const std::uint32_t high = reader.dword(p);
         const std::uint32_t low = reader.dword(p + 4);
-        return std::array<std::uint16_t, 4>{std::uint16_t(high >> 16), std::uint16_t(high & 0xFFFF),
-                                            std::uint16_t(low >> 16), std::uint16_t(low & 0xFFFF)};
+        return std::array<std::uint16_t, 4>{std::uint16_t(high >> 16),
+                                            std::uint16_t(high & 0xFFFF),
+                                            std::uint16_t(low >> 16),
+                                            std::uint16_t(low & 0xFFFF)};
     };
     VersionInfo info;
     info.fixed.fileVersion = version(at + 8);

@@ -19,7 +19,7 @@ struct FixedFileInfo {
     std::array<std::uint16_t, 4> productVersion{1, 0, 0, 0};
     std::uint32_t fileFlagsMask = 0x3F;
     std::uint32_t fileFlags = 0;
-    std::uint32_t fileOs = 4; // 32-bit Windows
+    std::uint32_t fileOs = 4;   // 32-bit Windows
     std::uint32_t fileType = 1; // application
     std::uint32_t fileSubtype = 0;
 
@@ -27,7 +27,7 @@ struct FixedFileInfo {
 };
 
 struct StringTable {
-    QString key; // language and code page in hex, e.g. "040904B0"
+    QString key;                                // language and code page in hex, e.g. "040904B0"
     QList<std::pair<QString, QString>> strings; // in the order they are stored
 
     bool operator==(const StringTable &) const = default;
