@@ -74,8 +74,6 @@ void report(const QString &line)
     std::fflush(stdout);
 }
 
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
-
 const SurahContent *contentByTitle(const QString &title) { return contentSetByTitle(title.toStdU16String()); }
 
 std::int32_t lastThreshold(const SurahContent &content) { return content.cues.back().threshold; }

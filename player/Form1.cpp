@@ -25,8 +25,6 @@ namespace vornika {
 
 namespace {
 
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
-
 QGroupBox *makeFrame(QWidget *parent, const char *name, QRect place)
 {
     auto *frame = new QGroupBox(parent);

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kClientHeight = 2520;
 
-QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
-
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)

@@ -26,7 +26,7 @@ QString failureText(PlaybackFailure failure)
     case F::Playback: text = texts::kStatusPlayback; break;
     case F::Stalled: text = texts::kStatusStalled; break;
     }
-    return QStringView(text).toString();
+    return qstr(text);
 }
 
 PlaybackFailure checkRecording(const QString &path)

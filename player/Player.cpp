@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "ProgramPicture.h"
+#include "Texts.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ int runPlayer(int argc, char **argv, const SurahContent &content)
     // would wait for; a thread reads it (Qt guards that list with a lock of its own) while the
     // window's icon and other controls are made.
     std::thread fontList([] { QFontDatabase::families(); });
-    QApplication::setApplicationName(QStringView(content.title).toString());
+    QApplication::setApplicationName(qstr(content.title));
     QApplication::setWindowIcon(programIcon());
     installToolkitTranslations(&app);
 

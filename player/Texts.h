@@ -2,7 +2,16 @@
 
 // The fixed texts of both windows, kept code point for code point.
 
+#include <QString>
+
 #include <string_view>
+
+namespace vornika {
+
+// Our texts as Qt strings, code unit for code unit.
+inline QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
+
+} // namespace vornika
 
 namespace vornika::texts {
 

@@ -5,6 +5,7 @@
 
 #include "Catalogue.h"
 #include "SurahContent.h"
+#include "Texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +21,7 @@
 #include <cstdint>
 #include <string_view>
 
-inline QString qstr(std::u16string_view text) { return QStringView(text).toString(); }
+using vornika::qstr;
 
 // True once the event loop has run a zero timer, within a second.
 inline bool eventLoopTurns()

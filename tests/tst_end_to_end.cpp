@@ -45,9 +45,9 @@ void EndToEndTest::startPlaysAndTheVerseFollows()
     player.showMainWindow();
     Form1 *form = player.mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    const QString basmala = QStringView(kWendalo.cues[0].text).toString();
-    const QString verse2 = QStringView(kWendalo.cues[1].text).toString();
-    QCOMPARE(form->SkinLabel2->Caption(), QStringView(texts::kVerseStartText).toString());
+    const QString basmala = qstr(kWendalo.cues[0].text);
+    const QString verse2 = qstr(kWendalo.cues[1].text);
+    QCOMPARE(form->SkinLabel2->Caption(), qstr(texts::kVerseStartText));
 
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(form->SkinLabel2->Caption(), basmala, 3000);

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "SkinLabel.h"
 #include "SurahContent.h"
+#include "Texts.h"
 
 #include <QTest>
 
@@ -10,7 +11,7 @@ using namespace vornika;
 
 namespace {
 
-QString cueText(std::size_t i) { return QStringView(kWendalo.cues[i].text).toString(); }
+QString cueText(std::size_t i) { return qstr(kWendalo.cues[i].text); }
 
 class PaintCounter : public QObject {
 public:

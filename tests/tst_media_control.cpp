@@ -323,7 +323,7 @@ void MediaControlTest::statusTexts_data()
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("text");
     const auto row = [](const char *name, Failure failure, std::u16string_view text) {
-        QTest::newRow(name) << failure << QStringView(text).toString();
+        QTest::newRow(name) << failure << qstr(text);
     };
     row("none", Failure::None, {});
     row("unknown device", Failure::UnknownDevice, texts::kStatusUnknownDevice);

@@ -55,7 +55,7 @@ void PlaysFromItsFolder::startPlaysTheRecordingBesideTheProgram()
     QCOMPARE(control->failure(), Failure::None);
     QTRY_COMPARE(control->mode(), Mode::Playing);
     QTRY_VERIFY_WITH_TIMEOUT(control->PlaybackPosition().toLongLong() > 300, 5000);
-    QCOMPARE(form->SkinLabel2->Caption(), QStringView(kContent.cues[0].text).toString());
+    QCOMPARE(form->SkinLabel2->Caption(), qstr(kContent.cues[0].text));
 }
 
 class OddFoldersTest : public QObject {

@@ -3,6 +3,7 @@
 #include "Skin.h"
 #include "SkinLabel.h"
 #include "SurahContent.h"
+#include "Texts.h"
 
 #include "Ink.h"
 
@@ -98,7 +99,7 @@ void SkinTest::longTextShrinksToFitItsBox()
     parent.resize(400, 240);
     SkinLabel label(&parent, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1);
     label.setGeometry(0, 0, 329, 161);
-    const QString shortText = QStringView(kWendalo.cues[1].text).toString();
+    const QString shortText = qstr(kWendalo.cues[1].text);
     label.setCaption(shortText);
     QCOMPARE(label.textScale(), 1.0);
     label.setCaption(QString());
@@ -106,7 +107,7 @@ void SkinTest::longTextShrinksToFitItsBox()
 
     // Three copies of the longest verse cannot fit at 24 points: drawn scaled down, in the
     // stored font, whole inside the box.
-    QString longText = QStringView(kWendalo.cues[4].text).toString();
+    QString longText = qstr(kWendalo.cues[4].text);
     longText = longText + QLatin1Char(' ') + longText + QLatin1Char(' ') + longText;
     label.setCaption(longText);
     const qreal scale = label.textScale();

@@ -145,7 +145,7 @@ void WindowsPerSetTest::aboutWindow()
         QCOMPARE(label->geometry(), QRect(px(place.left), px(place.top), px(place.width), px(place.height)));
         QCOMPARE(label->labelSetting(), place.setting);
     }
-    const QString programWord = QStringView(texts::kProgramWord).toString();
+    const QString programWord = qstr(texts::kProgramWord);
     QCOMPARE(form.SkinLabels[0]->Caption(), programWord + QLatin1Char(' ') + QString::fromUtf16(e.title));
 }
 
