@@ -107,10 +107,7 @@ void Playback::ensurePlayer()
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &Playback::onMediaStatusChanged);
     // The player asks the pipeline at its own interval anyway; each answer is a fresh sample.
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-        if (position > 0 && !m_moved) {
-            m_moved = true;
-            updateReadiness();
-        }
+        noticeMovement(position);
         if (!running())
             return;
         m_estimate.sample(position, m_player->duration(), m_clock.nsecsElapsed());
@@ -219,25 +216,34 @@ void Playback::fail(Failure failure)
     Q_EMIT stateChanged();
 }
 
+bool Playback::refusedWhileClosed()
+{
+    if (m_mode != Mode::NotOpen)
+        return false;
+    // Why nothing is open stays the reason shown.
+    fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    return true;
+}
+
 void Playback::play()
 {
-    if (m_mode == Mode::NotOpen)
-        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    if (refusedWhileClosed())
+        return;
     m_player->play();
 }
 
 void Playback::pause()
 {
-    if (m_mode == Mode::NotOpen)
-        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    if (refusedWhileClosed())
+        return;
     if (m_mode == Mode::Playing)
         m_player->pause();
 }
 
 void Playback::stop()
 {
-    if (m_mode == Mode::NotOpen)
-        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    if (refusedWhileClosed())
+        return;
     // A recording still loading is at its start already; only the backend's seek would hurt.
     if (loading())
         m_player->pause();
@@ -247,8 +253,8 @@ void Playback::stop()
 
 void Playback::rewind()
 {
-    if (m_mode == Mode::NotOpen)
-        return fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    if (refusedWhileClosed())
+        return;
     m_estimate.reset();
     if (!loading())
         m_player->setPosition(0);
@@ -275,6 +281,14 @@ void Playback::onMediaStatusChanged()
     updateReadiness();
 }
 
+void Playback::noticeMovement(qint64 position)
+{
+    if (m_moved || position <= 0)
+        return;
+    m_moved = true;
+    updateReadiness();
+}
+
 void Playback::updateReadiness()
 {
     if (ready() == m_wasReady)
@@ -290,15 +304,16 @@ void Playback::watch()
         return m_watch.stop();
     // The pipeline reports its position only now and then: the first movement is looked for
     // closely, as the verse waits for it.
-    if (!m_moved && m_player->position() > 0) {
-        m_moved = true;
-        updateReadiness();
-    }
+    noticeMovement(m_player->position());
     m_watch.setInterval(m_moved ? kWatchMs : kFirstMoveWatchMs);
     const bool moving = m_mode == Mode::Playing && m_player->playbackState() == QMediaPlayer::PlayingState
         && m_player->mediaStatus() != QMediaPlayer::EndOfMedia;
     if (m_stallWatch.stalled(m_clock.elapsed(), loading(), moving, m_player->position()))
-        close(Failure::Stalled);
+        return close(Failure::Stalled);
+    // Held (paused, stopped, at its end) and loaded, a recording cannot stall: the watch sleeps
+    // until it plays again.
+    if (!moving && !loading())
+        m_watch.stop();
 }
 
 void Playback::setMode(Mode mode)
@@ -307,7 +322,7 @@ void Playback::setMode(Mode mode)
     if (m_mode == mode)
         return;
     m_mode = mode;
-    if (mode != Mode::NotOpen && !m_watch.isActive())
+    if (mode == Mode::Playing && !m_watch.isActive())
         m_watch.start();
     Q_EMIT stateChanged();
 }

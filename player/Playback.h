@@ -90,10 +90,14 @@ private:
     // Lets go of the pipeline; one still loading is left to finish first.
     void unload();
     bool loading() const;
+    // A command that needs an open recording, given none: reports why and says so.
+    bool refusedWhileClosed();
     void ensurePlayer();
     void setMode(Mode mode);
     void onPlayerStateChanged();
     void onMediaStatusChanged();
+    // The first position past the start makes the recording ready.
+    void noticeMovement(qint64 position);
     void updateReadiness();
     void watch();
 
