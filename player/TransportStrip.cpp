@@ -12,6 +12,27 @@ namespace vornika {
 
 namespace {
 
+void drawFocusFrame(QWidget *widget)
+{
+    QStylePainter painter(widget);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(widget);
+    frame.rect = widget->rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = widget->palette().color(QPalette::Button);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
+// A skin may style a widget by this property; it is restyled only when the value changes.
+bool setStyleProperty(QWidget *widget, const char *name, bool value)
+{
+    if (widget->property(name).toBool() == value)
+        return false;
+    widget->setProperty(name, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    return true;
+}
+
 // A transport button that draws the focus frame while the strip shows it as current.
 class StripButton : public QToolButton {
 public:
@@ -29,14 +50,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QToolButton::paintEvent(event);
-        if (!property("current").toBool())
-            return;
-        QStylePainter painter(this);
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = rect().adjusted(1, 1, -1, -1);
-        frame.backgroundColor = palette().color(QPalette::Button);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        if (property("current").toBool())
+            drawFocusFrame(this);
     }
 };
 
@@ -80,9 +95,7 @@ void TransportStrip::setState(PlaybackMode mode, const QString &failureText)
     m_buttons[kStop]->setEnabled(mode == PlaybackMode::Playing || mode == PlaybackMode::Paused);
     m_status->setText(failureText);
     m_status->setToolTip(failureText);
-    m_status->setProperty("failed", !failureText.isEmpty());
-    m_status->style()->unpolish(m_status);
-    m_status->style()->polish(m_status);
+    setStyleProperty(m_status, "failed", !failureText.isEmpty());
     // A current button that went grey hands over to its nearest enabled neighbour.
     if (m_current < 0 || !m_buttons[std::size_t(m_current)]->isEnabled()) {
         const int from = m_current < 0 ? kPlay : m_current;
@@ -116,15 +129,8 @@ void TransportStrip::setCurrent(int index)
 void TransportStrip::showCurrent()
 {
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        QToolButton *button = m_buttons[i];
-        const bool current = hasFocus() && int(i) == m_current;
-        if (button->property("current").toBool() == current)
-            continue;
-        button->setProperty("current", current);
-        // A skin may style the current button by this property.
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-        button->update();
+        if (setStyleProperty(m_buttons[i], "current", hasFocus() && int(i) == m_current))
+            m_buttons[i]->update();
     }
     update();
 }
@@ -170,13 +176,8 @@ void TransportStrip::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     // With every button grey the focus still shows, on the strip as a whole.
-    if (!hasFocus() || m_current >= 0)
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(1, 1, -1, -1);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    if (hasFocus() && m_current < 0)
+        drawFocusFrame(this);
 }
 
 } // namespace vornika
