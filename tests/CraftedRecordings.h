@@ -35,11 +35,9 @@ inline QByteArray pcmFile(FormatFields f, std::initializer_list<QByteArray> befo
 {
     if (zero.isEmpty())
         zero = f.bits == 8 ? QByteArray(1, '\x80') : QByteArray(f.bits / 8, '\0');
-    QByteArray body("WAVE");
-    for (const QByteArray &c : before)
-        body += c;
-    body += chunk("fmt ", fmtBody(f)) + chunk("data", frames(f.rate, f.channels, zero));
-    return QByteArray("RIFF") + le32(std::uint32_t(body.size())) + body;
+    QList<QByteArray> chunks(before);
+    chunks << chunk("fmt ", fmtBody(f)) << chunk("data", frames(f.rate, f.channels, zero));
+    return riff(chunks);
 }
 
 inline QByteArray be32(std::uint32_t value)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtEndian>
 
 #include <cstdint>
@@ -61,7 +62,7 @@ inline QByteArray extensibleFmtBody(FormatFields f, int subTag, int cbSize = 22)
 }
 
 // "RIFF", the stated size (the true one unless given), "WAVE", then the chunks as they are.
-inline QByteArray riff(std::initializer_list<QByteArray> chunks, qint64 statedSize = -1)
+inline QByteArray riff(const QList<QByteArray> &chunks, qint64 statedSize = -1)
 {
     QByteArray body("WAVE");
     for (const QByteArray &c : chunks)
