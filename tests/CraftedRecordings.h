@@ -6,7 +6,6 @@
 
 #include <QRandomGenerator>
 #include <QString>
-#include <QtEndian>
 
 #include <vector>
 
@@ -40,27 +39,11 @@ inline QByteArray pcmFile(FormatFields f, std::initializer_list<QByteArray> befo
     return riff(chunks);
 }
 
-inline QByteArray be32(std::uint32_t value)
-{
-    QByteArray out(4, Qt::Uninitialized);
-    qToBigEndian(value, out.data());
-    return out;
-}
-
-inline QByteArray be16(std::uint16_t value)
-{
-    QByteArray out(2, Qt::Uninitialized);
-    qToBigEndian(value, out.data());
-    return out;
-}
-
 // The big-endian twin of RIFF: every field and sample byte-swapped.
 inline QByteArray rifx()
 {
-    const QByteArray fmt = be16(1) + be16(1) + be32(8000) + be32(16000) + be16(2) + be16(16);
-    const QByteArray data = frames(8000, 1, QByteArray(2, '\0'));
-    const QByteArray body = QByteArray("WAVEfmt ") + be32(16) + fmt + "data" + be32(std::uint32_t(data.size())) + data;
-    return QByteArray("RIFX") + be32(std::uint32_t(body.size())) + body;
+    constexpr auto big = ByteOrder::Big;
+    return riff<big>({chunk<big>("fmt ", fmtBody<big>({})), chunk<big>("data", frames(8000, 1, QByteArray(2, '\0')))});
 }
 
 // IMA ADPCM: 256-byte mono blocks of 505 samples, each a 4-byte header and 252 bytes of nibbles.
@@ -132,9 +115,7 @@ inline QByteArray oggPage(const QByteArray &packetData, const std::vector<int> &
             lacing += char(255);
         lacing += char(size);
     }
-    QByteArray granuleBytes(8, Qt::Uninitialized);
-    qToLittleEndian(granule, granuleBytes.data());
-    QByteArray page = QByteArray("OggS\0", 5) + char(flags) + granuleBytes + le32(0x5EC0DE) + le32(sequence) + le32(0)
+    QByteArray page = QByteArray("OggS\0", 5) + char(flags) + word(granule) + le32(0x5EC0DE) + le32(sequence) + le32(0)
         + char(lacing.size()) + lacing + packetData;
     const QByteArray crc = le32(oggCrc(page));
     page.replace(22, 4, crc);

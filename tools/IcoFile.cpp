@@ -1,6 +1,6 @@
 #include "IcoFile.h"
 
-#include "LittleEndian.h"
+#include "FileBytes.h"
 
 namespace vornika {
 
@@ -31,28 +31,28 @@ QByteArray icoFile(const QImage &image)
 
     QByteArray out;
     out.reserve(kDirectoryBytes + kEntryBytes + qsizetype(imageBytes));
-    put16(out, 0); // reserved
-    put16(out, 1); // icon
-    put16(out, 1); // one image
+    out += le16(0); // reserved
+    out += le16(1); // icon
+    out += le16(1); // one image
 
     out.append(char(width));
     out.append(char(height));
     out.append('\0'); // no palette
     out.append('\0'); // reserved
-    put16(out, 1);    // planes
-    put16(out, 24);
-    put32(out, imageBytes);
-    put32(out, kDirectoryBytes + kEntryBytes);
+    out += le16(1);   // planes
+    out += le16(24);
+    out += le32(imageBytes);
+    out += le32(kDirectoryBytes + kEntryBytes);
 
-    put32(out, kInfoHeaderBytes);
-    put32(out, std::uint32_t(width));
-    put32(out, std::uint32_t(2 * height)); // image and mask together
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0); // uncompressed
-    put32(out, imageBytes - kInfoHeaderBytes);
+    out += le32(kInfoHeaderBytes);
+    out += le32(std::uint32_t(width));
+    out += le32(std::uint32_t(2 * height)); // image and mask together
+    out += le16(1);
+    out += le16(24);
+    out += le32(0); // uncompressed
+    out += le32(imageBytes - kInfoHeaderBytes);
     for (int unused = 0; unused < 4; ++unused) // resolution and palette counts
-        put32(out, 0);
+        out += le32(0);
 
     // Both bitmaps run bottom-up, each row padded to 32 bits.
     for (int y = height - 1; y >= 0; --y) {

@@ -1,6 +1,6 @@
 #include "VersionBlock.h"
 
-#include "LittleEndian.h"
+#include "FileBytes.h"
 
 #include <QtEndian>
 
@@ -48,9 +48,9 @@ public:
         qToLittleEndian(std::uint16_t(length), m_out.data() + at);
     }
 
-    void put16(std::uint16_t value) { vornika::put16(m_out, value); }
+    void put16(std::uint16_t value) { m_out += le16(value); }
 
-    void put32(std::uint32_t value) { vornika::put32(m_out, value); }
+    void put32(std::uint32_t value) { m_out += le32(value); }
 
     void putText(QStringView text)
     {

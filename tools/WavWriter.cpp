@@ -1,32 +1,21 @@
 #include "WavWriter.h"
 
-#include "LittleEndian.h"
+#include "FileBytes.h"
 
 #include <vector>
 
 namespace vornika {
 
+QByteArray pcm16(std::span<const std::int16_t> samples)
+{
+    QByteArray out(qsizetype(samples.size() * sizeof(std::int16_t)), Qt::Uninitialized);
+    qToLittleEndian<std::int16_t>(samples.data(), qsizetype(samples.size()), out.data());
+    return out;
+}
+
 QByteArray wavFile(std::span<const std::int16_t> samples, int sampleRate, int channels)
 {
-    const auto dataBytes = std::uint32_t(samples.size() * sizeof(std::int16_t));
-    QByteArray out;
-    out.reserve(qsizetype(44 + dataBytes));
-    out.append("RIFF", 4);
-    put32(out, 36 + dataBytes);
-    out.append("WAVE", 4);
-    out.append("fmt ", 4);
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, std::uint16_t(channels));
-    put32(out, std::uint32_t(sampleRate));
-    put32(out, std::uint32_t(sampleRate * channels * 2));
-    put16(out, std::uint16_t(channels * 2));
-    put16(out, 16);
-    out.append("data", 4);
-    put32(out, dataBytes);
-    for (const std::int16_t sample : samples)
-        put16(out, std::uint16_t(sample));
-    return out;
+    return riff({chunk("fmt ", fmtBody({.channels = channels, .rate = sampleRate})), chunk("data", pcm16(samples))});
 }
 
 QByteArray silentWav(int milliseconds, int sampleRate)
