@@ -35,18 +35,15 @@ function(vornika_add_deliverable title source)
         DEPENDS vornika-assets
         COMMENT "Writing the version block of ${title}"
         VERBATIM)
-    # Only the tool knows the recording's file name (it is the content set's), so the build tracks a
-    # stamp and the install takes the whole folder, which holds that one file.
-    add_custom_command(OUTPUT ${assets}/recording.stamp
-        COMMAND ${CMAKE_COMMAND} -E rm -rf ${assets}/recording
-        COMMAND vornika-assets recording ${title} ${assets}/recording
-        COMMAND ${CMAKE_COMMAND} -E copy_directory ${assets}/recording ${VORNIKA_PROGRAM_DIR}
-        COMMAND ${CMAKE_COMMAND} -E touch ${assets}/recording.stamp
-        DEPENDS vornika-assets
-        COMMENT "Writing the placeholder recording of ${title}"
+    # The recording is put in place at every build, and again at every install: the tool writes the
+    # placeholder only where nothing lies or where a build wrote one, and says which file it kept.
+    add_custom_target(${title}-recording
+        COMMAND vornika-assets recording ${title} ${VORNIKA_PROGRAM_DIR}
+        COMMENT "Looking at the recording beside ${title}"
         VERBATIM)
 
-    add_executable(${title} ${source} ${assets}/VersionBlock.cpp ${assets}/recording.stamp)
+    add_executable(${title} ${source} ${assets}/VersionBlock.cpp)
+    add_dependencies(${title} ${title}-recording)
     target_link_libraries(${title} PRIVATE player vornika_content vornika_warnings)
     # Qt comes from the system, so no run path is needed; a Qt elsewhere stays found once installed.
     set_target_properties(${title} PROPERTIES
@@ -56,7 +53,11 @@ function(vornika_add_deliverable title source)
 
     set(folder ${VORNIKA_INSTALL_DIR}/${title})
     install(TARGETS ${title} RUNTIME DESTINATION ${folder})
-    install(DIRECTORY ${assets}/recording/ DESTINATION ${folder})
+    # A component of its own, so that one program's recording can be installed alone.
+    install(CODE "execute_process(
+            COMMAND \"$<TARGET_FILE:vornika-assets>\" recording ${title} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder}\"
+            COMMAND_ERROR_IS_FATAL ANY)"
+        COMPONENT ${title}-recording)
     # The entry names installed paths, known only once the prefix is: it is made at install time.
     install(CODE "
         block()

@@ -4,10 +4,14 @@
 #include "PlaceholderRecording.h"
 #include "ProgramList.h"
 
+#include <QAudioOutput>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QMediaPlayer>
 #include <QTest>
+#include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
@@ -31,6 +35,28 @@ QList<int> marksOf(std::span<const VerseCue> cues)
     for (const VerseCue &cue : cues)
         marks.append(cue.comparison == Comparison::Below ? 0 : int(cue.threshold));
     return marks;
+}
+
+quint16 u16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+quint32 u32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+
+// The bodies of a RIFF WAVE file's chunks by id; empty unless the file is laid out whole, each
+// chunk within the size its RIFF header states, which is the file's own.
+using Chunks = QMap<QByteArray, QByteArray>;
+Chunks chunksOf(const QByteArray &bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != "WAVE"
+        || u32(bytes, 4) != bytes.size() - 8)
+        return {};
+    Chunks chunks;
+    for (qsizetype at = 12; at < bytes.size();) {
+        const qsizetype size = at + 8 <= bytes.size() ? u32(bytes, at + 4) : bytes.size();
+        if (at + 8 + size > bytes.size())
+            return {};
+        chunks.insert(bytes.sliced(at, 4), bytes.sliced(at + 8, size));
+        at += 8 + size + size % 2;
+    }
+    return chunks;
 }
 
 void verifyChimes(std::span<const std::int16_t> samples, int rate, const QList<int> &marks)
@@ -81,29 +107,50 @@ private Q_SLOTS:
         QVERIFY2(content, "the program has no content set");
         const QString path = program.dir().filePath(QString::fromLatin1(content->audioFile));
 
-        // The plainest WAV there is: one 16-bit PCM channel, a 44-byte header, the samples to the end.
+        // One 16-bit PCM channel; the samples in the last chunk, to the end of the file.
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.size() > 44);
-        const auto u16 = [&bytes](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-        const auto u32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
-        QCOMPARE(bytes.first(4), QByteArray("RIFF"));
-        QCOMPARE(qsizetype(u32(4)), bytes.size() - 8);
-        QCOMPARE(bytes.sliced(8, 8), QByteArray("WAVEfmt "));
-        QCOMPARE(u32(16), 16u);
-        QCOMPARE(u16(20), 1); // PCM
-        QCOMPARE(u16(22), 1);
-        const int rate = int(u32(24));
-        QCOMPARE(u32(28), quint32(rate * 2));
-        QCOMPARE(u16(32), 2);
-        QCOMPARE(u16(34), 16);
-        QCOMPARE(bytes.sliced(36, 4), QByteArray("data"));
-        const qsizetype dataBytes = u32(40);
-        QCOMPARE(dataBytes, bytes.size() - 44);
-        std::vector<std::int16_t> samples(std::size_t(dataBytes / 2));
-        qFromLittleEndian<std::int16_t>(bytes.constData() + 44, qsizetype(samples.size()), samples.data());
+        const Chunks chunks = chunksOf(bytes);
+        QVERIFY(chunks.contains("fmt ") && chunks.contains("data"));
+        const QByteArray format = chunks.value("fmt ");
+        QCOMPARE(format.size(), 16);
+        QCOMPARE(u16(format, 0), 1); // PCM
+        QCOMPARE(u16(format, 2), 1);
+        const int rate = int(u32(format, 4));
+        QCOMPARE(u32(format, 8), quint32(rate * 2));
+        QCOMPARE(u16(format, 12), 2);
+        QCOMPARE(u16(format, 14), 16);
+        const QByteArray data = chunks.value("data");
+        QVERIFY(bytes.endsWith(data));
+        std::vector<std::int16_t> samples(std::size_t(data.size() / 2));
+        qFromLittleEndian<std::int16_t>(data.constData(), qsizetype(samples.size()), samples.data());
         verifyChimes(samples, rate, marksOf(content->cues));
+    }
+
+    // The media pipeline takes the file as long as its samples last and plays it to its end.
+    void thePipelinePlaysItThrough_data() { addProgramRows("programPath"); }
+
+    void thePipelinePlaysItThrough()
+    {
+        QFETCH(QString, programPath);
+        const QFileInfo program(programPath);
+        const SurahContent *content = contentSetByTitle(program.fileName().toStdU16String());
+        QVERIFY2(content, "the program has no content set");
+        const std::vector<std::int32_t> marks = cueMarks(content->cues);
+        const qint64 lengthMs = *std::max_element(marks.begin(), marks.end()) + kPlaceholderTailMs;
+
+        QMediaPlayer player;
+        QAudioOutput audio;
+        player.setAudioOutput(&audio);
+        player.setSource(QUrl::fromLocalFile(program.dir().filePath(QString::fromLatin1(content->audioFile))));
+        QTRY_COMPARE_WITH_TIMEOUT(player.mediaStatus(), QMediaPlayer::LoadedMedia, 10000);
+        QVERIFY2(qAbs(player.duration() - lengthMs) <= 10, qPrintable(QString::number(player.duration())));
+        player.setPosition(lengthMs - 300);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
+        QCOMPARE(player.error(), QMediaPlayer::NoError);
+        QVERIFY2(player.position() >= lengthMs - 100, qPrintable(QString::number(player.position())));
     }
 
     // A set with the basmala cue alone: one chime at the start and the tail after it.

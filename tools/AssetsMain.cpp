@@ -1,13 +1,13 @@
 // vornika-assets: writes, at build time, what each program carries besides the player.
 //   vornika-assets version-source <Title> <out.cpp>   the version block, as a source of the program
-//   vornika-assets recording <Title> <folder>          the placeholder recording, under its own name
+//   vornika-assets recording <Title> <folder>          the placeholder recording, under its own name,
+//                                                      unless something else lies there
 //   vornika-assets picture <out.ico> <out.png>         the program picture
 #include "Catalogue.h"
 #include "IcoFile.h"
 #include "PictureDrawing.h"
-#include "PlaceholderRecording.h"
+#include "RecordingPlacement.h"
 #include "VersionBlock.h"
-#include "WavWriter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -86,8 +86,19 @@ int main(int argc, char **argv)
         if (!content)
             return 1;
         const QString path = QDir(QString::fromLocal8Bit(argv[3])).filePath(QString::fromLatin1(content->audioFile));
-        const QByteArray wav = wavFile(placeholderRecording(content->cues), kPlaceholderSampleRate);
-        return writeFile(path, wav) ? 0 : 1;
+        const PlacementResult result = placeRecording(path, content->cues);
+        switch (result.placement) {
+        case Placement::Written: std::printf("Wrote the placeholder recording %s\n", qPrintable(path)); break;
+        case Placement::Replaced:
+            std::printf("Wrote the placeholder recording %s over an earlier build's\n", qPrintable(path));
+            break;
+        case Placement::UpToDate: break;
+        case Placement::Kept: std::printf("Kept %s: %s\n", qPrintable(path), qPrintable(result.why)); break;
+        case Placement::Failed:
+            std::fprintf(stderr, "vornika-assets: cannot write %s: %s\n", qPrintable(path), qPrintable(result.why));
+            return 1;
+        }
+        return 0;
     }
     if (command == "picture") {
         const QImage picture = drawProgramPicture();
