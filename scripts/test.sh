@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Tests that need a real window run on an
-# X server of their own (Xvfb) when none is given.
+# X server of their own (Xvfb), whatever DISPLAY says, so that they never open windows on a desktop
+# or move its pointer; VORNIKA_TEST_DISPLAY=:N runs them on display :N instead, on purpose.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -20,7 +21,9 @@ cleanup() {
     return 0
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
+if [ -n "${VORNIKA_TEST_DISPLAY:-}" ]; then
+    export DISPLAY=$VORNIKA_TEST_DISPLAY
+else
     # Xvfb picks a free display itself and writes its number once it accepts connections.
     display_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &

@@ -5,6 +5,7 @@
 #include "SkinLabel.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -21,13 +22,23 @@ void moveOver(QWidget *area, QPoint local, Qt::MouseButtons buttons, Qt::Keyboar
     QApplication::sendEvent(area, &move);
 }
 
-// Every drag starts from the same known place of the window.
+// Moves the real pointer and waits until the X server has it there.
+void putPointer(QPoint global)
+{
+    QCursor::setPos(global);
+    QTRY_COMPARE(QCursor::pos(), global);
+}
+
+// Every drag starts from the same known place of the window, with the real pointer off the window
+// wherever it rested before, so that no real event reaches the window but those a test makes.
 void showAtStart(Form1 &form)
 {
+    putPointer(QPoint(100, 100));
     form.move(200, 150);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.pos(), QPoint(200, 150));
+    QVERIFY(!form.frameGeometry().contains(QCursor::pos()));
 }
 
 } // namespace
@@ -37,17 +48,24 @@ class DragTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void leftButtonDragsTheWindow();
     void otherButtonsDoNothing();
     void theVerseItselfIsAHandle();
     void movesKeepComingOutsideTheAreaWhileTheButtonIsHeld();
+
+private:
+    QPoint m_pointerAtStart;
 };
 
 void DragTest::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X server");
     installFontSubstitutions();
+    m_pointerAtStart = QCursor::pos();
 }
+
+void DragTest::cleanupTestCase() { QCursor::setPos(m_pointerAtStart); }
 
 void DragTest::leftButtonDragsTheWindow()
 {
@@ -88,12 +106,14 @@ void DragTest::otherButtonsDoNothing()
 void DragTest::theVerseItselfIsAHandle()
 {
     Form1 form(kWendalo);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    showAtStart(form);
+    if (QTest::currentTestFailed())
+        return;
     const QPoint middleOfVerse = form.SkinLabel2->geometry().center();
     QCOMPARE(form.Frame1->childAt(middleOfVerse), form.Image1);
+    QVERIFY(!form.anchors().grabX.has_value());
     // A real pointer move over the verse reaches the image area and stores the anchors.
-    QTest::mouseMove(&form, form.Frame1->mapTo(&form, middleOfVerse));
+    putPointer(form.Frame1->mapToGlobal(middleOfVerse));
     QTRY_VERIFY(form.anchors().grabX.has_value());
 }
 
