@@ -59,6 +59,21 @@ Chunks chunksOf(const QByteArray &bytes)
     return chunks;
 }
 
+struct Recording {
+    const SurahContent *content;
+    QString path;
+};
+
+// The content set of a built program, and where its recording lies.
+Recording recordingBeside(const QString &programPath)
+{
+    const QFileInfo program(programPath);
+    const SurahContent *content = contentSetByTitle(program.fileName().toStdU16String());
+    if (!content)
+        return {};
+    return {content, program.dir().filePath(QString::fromLatin1(content->audioFile))};
+}
+
 void verifyChimes(std::span<const std::int16_t> samples, int rate, const QList<int> &marks)
 {
     QVERIFY(!marks.isEmpty());
@@ -102,10 +117,8 @@ private Q_SLOTS:
     void besideEachProgram()
     {
         QFETCH(QString, programPath);
-        const QFileInfo program(programPath);
-        const SurahContent *content = contentSetByTitle(program.fileName().toStdU16String());
+        const auto [content, path] = recordingBeside(programPath);
         QVERIFY2(content, "the program has no content set");
-        const QString path = program.dir().filePath(QString::fromLatin1(content->audioFile));
 
         // One 16-bit PCM channel; the samples in the last chunk, to the end of the file.
         QFile file(path);
@@ -134,8 +147,7 @@ private Q_SLOTS:
     void thePipelinePlaysItThrough()
     {
         QFETCH(QString, programPath);
-        const QFileInfo program(programPath);
-        const SurahContent *content = contentSetByTitle(program.fileName().toStdU16String());
+        const auto [content, path] = recordingBeside(programPath);
         QVERIFY2(content, "the program has no content set");
         const std::vector<std::int32_t> marks = cueMarks(content->cues);
         const qint64 lengthMs = *std::max_element(marks.begin(), marks.end()) + kPlaceholderTailMs;
@@ -143,7 +155,7 @@ private Q_SLOTS:
         QMediaPlayer player;
         QAudioOutput audio;
         player.setAudioOutput(&audio);
-        player.setSource(QUrl::fromLocalFile(program.dir().filePath(QString::fromLatin1(content->audioFile))));
+        player.setSource(QUrl::fromLocalFile(path));
         QTRY_COMPARE_WITH_TIMEOUT(player.mediaStatus(), QMediaPlayer::LoadedMedia, 10000);
         QVERIFY2(qAbs(player.duration() - lengthMs) <= 10, qPrintable(QString::number(player.duration())));
         player.setPosition(lengthMs - 300);

@@ -25,7 +25,7 @@ struct PlacementResult {
 // Puts the placeholder recording of these cues at path, but only where nothing lies or where the
 // file there is a placeholder a build wrote (the one before the marking chunk included). Anything
 // else is kept as it is: a user's recording, a folder, a symbolic link (never followed). The file
-// appears whole or not at all, and a file that turns up meanwhile is not written over.
+// appears whole or not at all, and where nothing lay, a file that turns up meanwhile is kept.
 PlacementResult placeRecording(const QString &path, std::span<const VerseCue> cues);
 
 } // namespace vornika
