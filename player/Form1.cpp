@@ -165,7 +165,7 @@ void Form1::Command3_Click() { MMControl1->setCommand(QStringLiteral("Pause")); 
 void Form1::Command2_Click()
 {
     QMessageBox farewell(
-        QMessageBox::NoIcon, qstr(texts::FarewellTitle), qstr(texts::FarewellMessage), QMessageBox::Ok, this);
+        QMessageBox::NoIcon, qstr(texts::kFarewellTitle), qstr(texts::kFarewellMessage), QMessageBox::Ok, this);
     farewell.setWindowModality(Qt::ApplicationModal);
     farewell.setDefaultButton(QMessageBox::Ok);
     farewell.setEscapeButton(QMessageBox::Ok);

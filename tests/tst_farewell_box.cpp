@@ -79,7 +79,7 @@ void FarewellBoxTest::buttonInTheUsersLanguage()
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const QFontMetricsF title(titleFont);
-    QVERIFY2(boxWidth >= title.horizontalAdvance(qstr(texts::FarewellTitle)) + 6 * title.height(),
+    QVERIFY2(boxWidth >= title.horizontalAdvance(qstr(texts::kFarewellTitle)) + 6 * title.height(),
              qPrintable(QString::number(boxWidth)));
 }
 
