@@ -7,6 +7,7 @@
 
 #include "Ink.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdlib>
@@ -30,7 +31,10 @@ private Q_SLOTS:
     void templateIsFilled();
     void faultySkins_data();
     void faultySkins();
-    void labelSettings();
+    void unreadableSkinIsLoggedOnce();
+    void wrapSetting_data();
+    void wrapSetting();
+    void longTextShrinksToFitItsBox_data();
     void longTextShrinksToFitItsBox();
 };
 
@@ -77,24 +81,83 @@ void SkinTest::faultySkins()
     QFETCH(QString, styleTemplate);
     SkinSettings skin;
     skin.hue = 42;
-    QVERIFY(!parseSkin(settings, styleTemplate, skin));
+    QString why;
+    QVERIFY(!parseSkin(settings, styleTemplate, skin, &why));
     QCOMPARE(skin.hue, 42); // untouched on failure
+    QVERIFY(!why.isEmpty());
 }
 
-void SkinTest::labelSettings()
+void SkinTest::unreadableSkinIsLoggedOnce()
 {
+    const QRegularExpression warning(QStringLiteral("skin no-such-skin cannot be used: .*no-such-skin\\.json"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!Skin::load(QStringLiteral("no-such-skin")));
+    QTest::failOnWarning(warning);
+    QVERIFY(!Skin::load(QStringLiteral("no-such-skin")));
+}
+
+namespace {
+
+QString inkText(const QRect &ink)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+}
+
+QString verses(int copies)
+{
+    QStringList parts;
+    for (int i = 0; i < copies; ++i)
+        parts << qstr(kWendalo.cues[4].text);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void SkinTest::wrapSetting_data()
+{
+    QTest::addColumn<int>("wrapSetting");
+    QTest::newRow("1: broken into lines") << 1;
+    QTest::newRow("0: one line") << 0;
+}
+
+// Two verses are too wide for the box on one line: the second setting 1 breaks them into lines
+// at the stored size, 0 keeps them on one line and scales it down.
+void SkinTest::wrapSetting()
+{
+    QFETCH(int, wrapSetting);
     QWidget parent;
-    const QFont font = layoutFont(kAboutFontFamily, 8.25, 400);
-    SkinLabel centred(&parent, QStringLiteral("a"), font, 1);
-    SkinLabel atStart(&parent, QStringLiteral("b"), font, 0);
-    QCOMPARE(centred.alignment(), Qt::AlignCenter);
-    QCOMPARE(atStart.alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    QVERIFY(centred.wordWrap());
-    QCOMPARE(centred.focusPolicy(), Qt::NoFocus);
+    parent.resize(400, 240);
+    SkinLabel label(&parent, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1, wrapSetting);
+    label.setGeometry(0, 0, 329, 161);
+    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+    const QImage empty = rendered(&label);
+    const QString text = qstr(kWendalo.cues[2].text) + QLatin1Char(' ') + qstr(kWendalo.cues[3].text);
+    label.setCaption(text);
+    const QRect ink = inkBetween(rendered(&label), empty);
+    QVERIFY2(label.rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(inkText(ink)));
+
+    const int lineWidth = label.width() - 4;
+    const QSize oneLine = referenceInk(text, label.font(), 5000);
+    QVERIFY(oneLine.width() > lineWidth);
+    const QSize expected = wrapSetting == 1 ? referenceInk(text, label.font(), lineWidth)
+                                            : referenceInk(text, label.font(), 5000, label.textScale());
+    QCOMPARE(label.textScale() == 1.0, wrapSetting == 1);
+    QVERIFY2(
+        std::abs(ink.width() - expected.width()) <= 2 && std::abs(ink.height() - expected.height()) <= 2,
+        qPrintable(inkText(ink) + QStringLiteral(", expected %1x%2").arg(expected.width()).arg(expected.height())));
+}
+
+void SkinTest::longTextShrinksToFitItsBox_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::newRow("three verses") << 3;
+    // Past half the stored size, where the shrinking once stopped and let the text overflow.
+    QTest::newRow("twelve verses") << 12;
 }
 
 void SkinTest::longTextShrinksToFitItsBox()
 {
+    QFETCH(int, copies);
     QWidget parent;
     parent.resize(400, 240);
     SkinLabel label(&parent, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1);
@@ -105,32 +168,27 @@ void SkinTest::longTextShrinksToFitItsBox()
     label.setCaption(QString());
     const QImage empty = rendered(&label);
 
-    // Three copies of the longest verse cannot fit at 24 points: drawn scaled down, in the
-    // stored font, whole inside the box.
-    QString longText = qstr(kWendalo.cues[4].text);
-    longText = longText + QLatin1Char(' ') + longText + QLatin1Char(' ') + longText;
+    // Too long for the box at 24 points: drawn scaled down, in the stored font, whole inside it.
+    const QString longText = verses(copies);
     label.setCaption(longText);
     const qreal scale = label.textScale();
     QVERIFY(scale < 1.0);
-    QVERIFY(scale >= 0.5);
     QCOMPARE(label.font().pointSizeF(), 24.0);
     QCOMPARE(label.Caption(), longText);
     const QRect ink = inkBetween(rendered(&label), empty);
-    QVERIFY2(
-        label.rect().adjusted(1, 1, -1, -1).contains(ink),
-        qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY2(label.rect().adjusted(1, 1, -1, -1).contains(ink),
+             qPrintable(inkText(ink) + QStringLiteral(" at scale %1").arg(scale)));
     // Drawn at the scale reported, and not needlessly small: drawn by QPainter a little larger,
     // broken into lines as wide as the box less its margins, the text would no longer fit.
     const int lineWidth = label.width() - 4;
     const QSize atScale = referenceInk(longText, label.font(), lineWidth, scale);
     QVERIFY2(std::abs(ink.width() - atScale.width()) <= 2 && std::abs(ink.height() - atScale.height()) <= 2,
-             qPrintable(QStringLiteral("ink %1x%2, at scale %3 %4x%5")
-                            .arg(ink.width())
-                            .arg(ink.height())
+             qPrintable(QStringLiteral("ink %1, at scale %2 %3x%4")
+                            .arg(inkText(ink))
                             .arg(scale)
                             .arg(atScale.width())
                             .arg(atScale.height())));
-    const QSize larger = referenceInk(longText, label.font(), lineWidth, scale + 0.03);
+    const QSize larger = referenceInk(longText, label.font(), lineWidth, scale * 1.05);
     QVERIFY(larger.width() > lineWidth || larger.height() > label.height() - 4);
 
     // Back to a short verse: back to the stored size.

@@ -1,5 +1,6 @@
 // Every fixed text of every program, drawn in its real widget: at its stored size, whole inside
-// its box with room to spare. Sizes and ink are read from what Qt rendered.
+// its box and its frame with room to spare, placed as its label setting says. Sizes and ink are
+// read from what Qt rendered.
 #include "Catalogue.h"
 #include "Fonts.h"
 #include "Form1.h"
@@ -10,6 +11,7 @@
 
 #include "Ink.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,16 +41,37 @@ bool sameSize(const QSize &drawn, const QSize &reference)
     return std::abs(drawn.width() - reference.width()) <= 1 && std::abs(drawn.height() - reference.height()) <= 1;
 }
 
+// The frame's inside: what lies within the line drawn along its edges, read from its pixels.
+QRect insideBorder(QWidget *frame)
+{
+    const QImage image = rendered(frame);
+    const QColor line = image.pixelColor(0, image.height() / 2);
+    const int midX = image.width() / 2;
+    const int midY = image.height() / 2;
+    int top = 0, bottom = image.height() - 1, left = 0, right = image.width() - 1;
+    while (top < midY && image.pixelColor(midX, top) == line)
+        ++top;
+    while (bottom > midY && image.pixelColor(midX, bottom) == line)
+        --bottom;
+    while (left < midX && image.pixelColor(left, midY) == line)
+        ++left;
+    while (right > midX && image.pixelColor(right, midY) == line)
+        --right;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Draws text in the label, then nothing, and compares the ink with the text drawn by QPainter in
-// the label's font, broken into lines as wide as the box less a 2-pixel margin on each side.
-void checkLabel(SkinLabel *label, const QString &text, qreal pointSize)
+// the label's font, broken into lines as wide as the box less a 2-pixel margin on each side. The
+// ink keeps that margin from the box and, in a frame, from the frame's border; setting 1 centres
+// it, setting 0 ends it at the right-hand margin, where a right-to-left line starts.
+void checkLabel(SkinLabel *label, const QString &text, qreal pointSize, const QRect &frameInside = {})
 {
     QCOMPARE(label->font().pointSizeF(), pointSize);
     label->setCaption(text);
-    QTRY_COMPARE(label->text(), text);
+    QTRY_COMPARE(label->shownText(), text);
     const QImage withText = rendered(label);
     label->setCaption(QString());
-    QTRY_VERIFY(label->text().isEmpty());
+    QTRY_VERIFY(label->shownText().isEmpty());
     const QRect ink = inkBetween(withText, rendered(label));
     const QSize reference = referenceInk(text, label->font(), label->width() - 4);
     const QString what = describe(label->objectName() + QLatin1Char(' ') + text, ink, reference, label->rect());
@@ -56,6 +79,27 @@ void checkLabel(SkinLabel *label, const QString &text, qreal pointSize)
     QVERIFY2(label->rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(what));
     QVERIFY2(sameSize(ink.size(), reference), qPrintable(what));
     QCOMPARE(label->textScale(), 1.0);
+
+    const int leftGap = ink.left();
+    const int rightGap = label->width() - 1 - ink.right();
+    const QString gaps = what + QStringLiteral(", %1 clear on the left, %2 on the right").arg(leftGap).arg(rightGap);
+    if (label->labelSetting() == 0)
+        QVERIFY2(rightGap >= 1 && rightGap <= 3, qPrintable(gaps));
+    else
+        QVERIFY2(std::abs(leftGap - rightGap) <= 2, qPrintable(gaps));
+
+    if (!frameInside.isNull()) {
+        const QRect inFrame = ink.translated(label->pos());
+        QVERIFY2(frameInside.adjusted(2, 2, -2, -2).contains(inFrame),
+                 qPrintable(what
+                            + QStringLiteral(", in the frame at %1,%2, whose inside is %3,%4 %5x%6")
+                                  .arg(inFrame.x())
+                                  .arg(inFrame.y())
+                                  .arg(frameInside.x())
+                                  .arg(frameInside.y())
+                                  .arg(frameInside.width())
+                                  .arg(frameInside.height())));
+    }
 }
 
 // A caption keeps clear of its button's border, which is 2 pixels wide while it has the focus.
@@ -108,8 +152,9 @@ void TextFitTest::everyFixedText()
     Form2 about(*content);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QRect frameInside = insideBorder(about.Frame2);
     for (SkinLabel *label : about.SkinLabels)
-        checkLabel(label, label->Caption(), 8.25);
+        checkLabel(label, label->Caption(), 8.25, frameInside);
 }
 
 QTEST_MAIN(TextFitTest)
