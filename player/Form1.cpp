@@ -170,6 +170,8 @@ void Form1::Command2_Click()
     farewell.setDefaultButton(QMessageBox::Ok);
     farewell.setEscapeButton(QMessageBox::Ok);
     farewell.setLayoutDirection(Qt::RightToLeft);
+    // The style's icon for an OK button would crowd its word against the button's border.
+    farewell.button(QMessageBox::Ok)->setIcon(QIcon());
     leaveRoomForTitle(farewell);
     farewell.exec();
     Q_EMIT programEndRequested();
