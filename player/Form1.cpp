@@ -9,6 +9,7 @@
 #include "Skin.h"
 #include "SkinLabel.h"
 #include "Texts.h"
+#include "ToolTips.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -109,6 +110,7 @@ Form1::Form1(const SurahContent &content, QWidget *parent)
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
     MMControl1->setGeometry(twipsRect(120, 4920, 5535, 375));
     MMControl1->setToolTip(qstr(texts::kTransportTip));
+    (new ReadableToolTips(this))->watch({Command1, Command3, Command5, Command2, MMControl1});
 
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Command5);

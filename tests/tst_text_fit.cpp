@@ -5,15 +5,21 @@
 #include "Fonts.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "MultimediaControl.h"
 #include "SkinLabel.h"
 #include "TestSupport.h"
 #include "Texts.h"
 
 #include "Ink.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 
@@ -117,6 +123,52 @@ void checkButton(QPushButton *button)
     QVERIFY2(sameSize(ink.size(), reference), qPrintable(what));
 }
 
+// The tooltip a widget shows when the mouse rests on it.
+QLabel *shownToolTip(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &rest);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return qobject_cast<QLabel *>(window);
+    return nullptr;
+}
+
+// A tooltip's text keeps 2 pixels clear of the tooltip's border, the marks above its first line
+// included. A text that one line holds stays on one line; a longer one goes over lines of no
+// more than 60 characters of the tooltip's font, the widest a reader follows with ease.
+void checkToolTip(QWidget *widget)
+{
+    QLabel *tip = shownToolTip(widget);
+    QVERIFY2(tip, qPrintable(widget->objectName()));
+    const QImage withText = rendered(tip);
+    const QString shown = tip->text();
+    tip->setText(QString());
+    const QRect ink = inkBetween(withText, rendered(tip));
+    tip->setText(shown);
+    QToolTip::hideText();
+
+    const QSize oneLine = referenceInk(widget->toolTip(), tip->font(), 5000);
+    const QRect inside = insideBorder(tip);
+    const QString what
+        = describe(widget->objectName() + QLatin1Char(' ') + widget->toolTip(), ink, oneLine, tip->rect())
+        + QStringLiteral(", inside the border %1,%2 %3x%4")
+              .arg(inside.x())
+              .arg(inside.y())
+              .arg(inside.width())
+              .arg(inside.height());
+    QVERIFY2(!ink.isEmpty(), qPrintable(what));
+    QVERIFY2(inside.adjusted(2, 2, -2, -2).contains(ink), qPrintable(what));
+    const qreal readable = 60 * QFontMetricsF(tip->font()).averageCharWidth();
+    if (oneLine.width() <= readable) {
+        QVERIFY2(sameSize(ink.size(), oneLine), qPrintable(what));
+    } else {
+        QVERIFY2(ink.width() <= readable, qPrintable(what));
+        QVERIFY2(ink.height() > oneLine.height(), qPrintable(what));
+    }
+}
+
 } // namespace
 
 class TextFitTest : public QObject {
@@ -126,6 +178,7 @@ private Q_SLOTS:
     void initTestCase() { installFontSubstitutions(); }
     void everyFixedText_data();
     void everyFixedText();
+    void everyToolTip();
 };
 
 void TextFitTest::everyFixedText_data()
@@ -155,6 +208,20 @@ void TextFitTest::everyFixedText()
     const QRect frameInside = insideBorder(about.Frame2);
     for (SkinLabel *label : about.SkinLabels)
         checkLabel(label, label->Caption(), 8.25, frameInside);
+}
+
+void TextFitTest::everyToolTip()
+{
+    Form1 form(kWendalo);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{form.Command1, form.Command3, form.Command5, form.Command2, form.MMControl1})
+        checkToolTip(widget);
+    Form2 about(kWendalo);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    checkToolTip(about.Pictuer1);
 }
 
 QTEST_MAIN(TextFitTest)
