@@ -112,6 +112,7 @@ void SkinLabel::fit() const
     m_layout.setFont(m_storedFont);
     if (room.isEmpty()) {
         m_layout.clearLayout();
+        m_scale = m_shown.isEmpty() ? 1.0 : 0.0;
         return;
     }
 

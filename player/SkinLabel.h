@@ -33,7 +33,8 @@ public:
     int labelSetting() const { return m_labelSetting; }
     // The font the layout gives the label; it never changes.
     QFont storedFont() const { return m_storedFont; }
-    // 1 when the text fits its box at the stored size, else the share it is drawn at.
+    // 1 when the text fits its box at the stored size, else the share it is drawn at: 0 when the
+    // box has no room for it at all.
     qreal textScale() const;
 
 protected:

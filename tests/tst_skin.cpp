@@ -36,6 +36,7 @@ private Q_SLOTS:
     void wrapSetting();
     void longTextShrinksToFitItsBox_data();
     void longTextShrinksToFitItsBox();
+    void boxWithNoRoomShowsNothing();
 };
 
 void SkinTest::vgreenSettings()
@@ -194,6 +195,18 @@ void SkinTest::longTextShrinksToFitItsBox()
     // Back to a short verse: back to the stored size.
     label.setCaption(shortText);
     QCOMPARE(label.textScale(), 1.0);
+}
+
+void SkinTest::boxWithNoRoomShowsNothing()
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    SkinLabel label(&parent, QStringLiteral("a"), layoutFont(kAboutFontFamily, 8.25, 400), 0);
+    label.setGeometry(10, 10, 4, 40); // no column left once 2 pixels are kept clear on each side
+    const QImage empty = rendered(&label);
+    label.setCaption(qstr(texts::kAboutLabel2));
+    QCOMPARE(label.textScale(), 0.0);
+    QCOMPARE(rendered(&label), empty);
 }
 
 QTEST_MAIN(SkinTest)
