@@ -92,15 +92,8 @@ void FarewellBoxTest::buttonInTheUsersLanguage()
     }
     QLocale::setDefault(before);
     QCOMPARE(shown, expected);
-    const QString where = QStringLiteral("ink %1,%2 %3x%4 in a button %5x%6, the word alone %7x%8")
-                              .arg(buttonInk.x())
-                              .arg(buttonInk.y())
-                              .arg(buttonInk.width())
-                              .arg(buttonInk.height())
-                              .arg(buttonRect.width())
-                              .arg(buttonRect.height())
-                              .arg(wordInk.width())
-                              .arg(wordInk.height());
+    const QString where = QStringLiteral("ink %1 in a button %2, the word alone %3")
+                              .arg(rectText(buttonInk), sizeText(buttonRect.size()), sizeText(wordInk));
     QVERIFY2(buttonRect.adjusted(4, 4, -4, -4).contains(buttonInk), qPrintable(where));
     QVERIFY2(std::abs(buttonInk.width() - wordInk.width()) <= 1 && std::abs(buttonInk.height() - wordInk.height()) <= 1,
              qPrintable(where));

@@ -99,17 +99,38 @@ void SkinTest::unreadableSkinIsLoggedOnce()
 
 namespace {
 
-QString inkText(const QRect &ink)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
-}
-
 QString verses(int copies)
 {
     QStringList parts;
     for (int i = 0; i < copies; ++i)
         parts << qstr(kWendalo.cues[4].text);
     return parts.join(QLatin1Char(' '));
+}
+
+// A verse label of Wendalo's size, and its ink as it is drawn.
+struct VerseBox {
+    explicit VerseBox(int wrapSetting = 1)
+        : label(&parent, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1, wrapSetting)
+    {
+        parent.resize(400, 240);
+        label.setGeometry(0, 0, 329, 161);
+        empty = rendered(&label);
+    }
+    QRect ink() { return inkBetween(rendered(&label), empty); }
+    // Lines are as wide as the box less its margins.
+    int lineWidth() const { return label.width() - 4; }
+
+    QWidget parent;
+    SkinLabel label;
+    QImage empty;
+};
+
+// Ink and reference agree within the pixel that antialiasing may add on each side.
+QString mismatch(const QRect &ink, const QSize &reference)
+{
+    if (std::abs(ink.width() - reference.width()) <= 2 && std::abs(ink.height() - reference.height()) <= 2)
+        return {};
+    return QStringLiteral("ink %1, expected %2").arg(rectText(ink), sizeText(reference));
 }
 
 } // namespace
@@ -126,26 +147,20 @@ void SkinTest::wrapSetting_data()
 void SkinTest::wrapSetting()
 {
     QFETCH(int, wrapSetting);
-    QWidget parent;
-    parent.resize(400, 240);
-    SkinLabel label(&parent, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1, wrapSetting);
-    label.setGeometry(0, 0, 329, 161);
-    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
-    const QImage empty = rendered(&label);
+    VerseBox box(wrapSetting);
+    QCOMPARE(box.label.focusPolicy(), Qt::NoFocus);
     const QString text = qstr(kWendalo.cues[2].text) + QLatin1Char(' ') + qstr(kWendalo.cues[3].text);
-    label.setCaption(text);
-    const QRect ink = inkBetween(rendered(&label), empty);
-    QVERIFY2(label.rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(inkText(ink)));
+    box.label.setCaption(text);
+    const QRect ink = box.ink();
+    QVERIFY2(box.label.rect().adjusted(1, 1, -1, -1).contains(ink), qPrintable(rectText(ink)));
 
-    const int lineWidth = label.width() - 4;
-    const QSize oneLine = referenceInk(text, label.font(), 5000);
-    QVERIFY(oneLine.width() > lineWidth);
-    const QSize expected = wrapSetting == 1 ? referenceInk(text, label.font(), lineWidth)
-                                            : referenceInk(text, label.font(), 5000, label.textScale());
-    QCOMPARE(label.textScale() == 1.0, wrapSetting == 1);
-    QVERIFY2(
-        std::abs(ink.width() - expected.width()) <= 2 && std::abs(ink.height() - expected.height()) <= 2,
-        qPrintable(inkText(ink) + QStringLiteral(", expected %1x%2").arg(expected.width()).arg(expected.height())));
+    const QFont font = box.label.font();
+    QVERIFY(referenceInk(text, font, 5000).width() > box.lineWidth());
+    QCOMPARE(box.label.textScale() == 1.0, wrapSetting == 1);
+    const QSize expected = wrapSetting == 1 ? referenceInk(text, font, box.lineWidth())
+                                            : referenceInk(text, font, 5000, box.label.textScale());
+    const QString wrong = mismatch(ink, expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void SkinTest::longTextShrinksToFitItsBox_data()
@@ -159,15 +174,11 @@ void SkinTest::longTextShrinksToFitItsBox_data()
 void SkinTest::longTextShrinksToFitItsBox()
 {
     QFETCH(int, copies);
-    QWidget parent;
-    parent.resize(400, 240);
-    SkinLabel label(&parent, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1);
-    label.setGeometry(0, 0, 329, 161);
+    VerseBox box;
+    SkinLabel &label = box.label;
     const QString shortText = qstr(kWendalo.cues[1].text);
     label.setCaption(shortText);
     QCOMPARE(label.textScale(), 1.0);
-    label.setCaption(QString());
-    const QImage empty = rendered(&label);
 
     // Too long for the box at 24 points: drawn scaled down, in the stored font, whole inside it.
     const QString longText = verses(copies);
@@ -176,21 +187,15 @@ void SkinTest::longTextShrinksToFitItsBox()
     QVERIFY(scale < 1.0);
     QCOMPARE(label.font().pointSizeF(), 24.0);
     QCOMPARE(label.Caption(), longText);
-    const QRect ink = inkBetween(rendered(&label), empty);
+    const QRect ink = box.ink();
     QVERIFY2(label.rect().adjusted(1, 1, -1, -1).contains(ink),
-             qPrintable(inkText(ink) + QStringLiteral(" at scale %1").arg(scale)));
+             qPrintable(rectText(ink) + QStringLiteral(" at scale %1").arg(scale)));
     // Drawn at the scale reported, and not needlessly small: drawn by QPainter a little larger,
     // broken into lines as wide as the box less its margins, the text would no longer fit.
-    const int lineWidth = label.width() - 4;
-    const QSize atScale = referenceInk(longText, label.font(), lineWidth, scale);
-    QVERIFY2(std::abs(ink.width() - atScale.width()) <= 2 && std::abs(ink.height() - atScale.height()) <= 2,
-             qPrintable(QStringLiteral("ink %1, at scale %2 %3x%4")
-                            .arg(inkText(ink))
-                            .arg(scale)
-                            .arg(atScale.width())
-                            .arg(atScale.height())));
-    const QSize larger = referenceInk(longText, label.font(), lineWidth, scale * 1.05);
-    QVERIFY(larger.width() > lineWidth || larger.height() > label.height() - 4);
+    const QString wrong = mismatch(ink, referenceInk(longText, label.font(), box.lineWidth(), scale));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong + QStringLiteral(" at scale %1").arg(scale)));
+    const QSize larger = referenceInk(longText, label.font(), box.lineWidth(), scale * 1.05);
+    QVERIFY(larger.width() > box.lineWidth() || larger.height() > label.height() - 4);
 
     // Back to a short verse: back to the stored size.
     label.setCaption(shortText);

@@ -29,16 +29,8 @@ namespace {
 
 QString describe(const QString &what, const QRect &ink, const QSize &reference, const QRect &box)
 {
-    return QStringLiteral("%1: ink %2,%3 %4x%5, in its font %6x%7, box %8x%9")
-        .arg(what)
-        .arg(ink.x())
-        .arg(ink.y())
-        .arg(ink.width())
-        .arg(ink.height())
-        .arg(reference.width())
-        .arg(reference.height())
-        .arg(box.width())
-        .arg(box.height());
+    return QStringLiteral("%1: ink %2, in its font %3, box %4")
+        .arg(what, rectText(ink), sizeText(reference), sizeText(box.size()));
 }
 
 bool sameSize(const QSize &drawn, const QSize &reference)
@@ -98,13 +90,8 @@ void checkLabel(SkinLabel *label, const QString &text, qreal pointSize, const QR
         const QRect inFrame = ink.translated(label->pos());
         QVERIFY2(frameInside.adjusted(2, 2, -2, -2).contains(inFrame),
                  qPrintable(what
-                            + QStringLiteral(", in the frame at %1,%2, whose inside is %3,%4 %5x%6")
-                                  .arg(inFrame.x())
-                                  .arg(inFrame.y())
-                                  .arg(frameInside.x())
-                                  .arg(frameInside.y())
-                                  .arg(frameInside.width())
-                                  .arg(frameInside.height())));
+                            + QStringLiteral(", in the frame %1, whose inside is %2")
+                                  .arg(rectText(inFrame), rectText(frameInside))));
     }
 }
 
