@@ -30,6 +30,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -43,7 +44,8 @@ namespace {
 constexpr int kTailMs = 1000;
 // Playback before a CPU window opens, so that the pipeline's start-up is not counted.
 constexpr int kWarmUpMs = 500;
-constexpr int kCpuRounds = 1;
+// Each round plays the whole Wendalo recitation twice, once in the player and once bare.
+constexpr int kCpuRounds = 5;
 constexpr int kStartRounds = 7;
 constexpr int kChildTimeoutMs = 180000;
 
@@ -108,9 +110,9 @@ std::optional<std::size_t> cueOfSwitch(const SurahContent &content, const QStrin
 // switch the user sees.
 class PaintWatch : public QObject {
 public:
-    PaintWatch(QLabel *label, std::function<void(const QString &)> onSwitch)
+    PaintWatch(SkinLabel *label, std::function<void(const QString &)> onSwitch)
         : m_label(label)
-        , m_shown(label->text())
+        , m_shown(label->shownText())
         , m_onSwitch(std::move(onSwitch))
     {
         label->installEventFilter(this);
@@ -119,20 +121,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_label && event->type() == QEvent::Paint && m_label->text() != m_shown) {
-            m_shown = m_label->text();
+        if (watched == m_label && event->type() == QEvent::Paint && m_label->shownText() != m_shown) {
+            m_shown = m_label->shownText();
             m_onSwitch(m_shown);
         }
         return false;
     }
 
 private:
-    QLabel *m_label;
+    SkinLabel *m_label;
     QString m_shown;
     std::function<void(const QString &)> m_onSwitch;
 };
-
-// --- child modes ---------------------------------------------------------------------------
 
 int childLag(int argc, char **argv, const QString &title, const QString &recording)
 {
@@ -152,8 +152,10 @@ int childLag(int argc, char **argv, const QString &title, const QString &recordi
         if (text == qstr(content->cues[0].text))
             return; // the basmala shows at the start of play, not at a mark
         const std::optional<std::size_t> cue = cueOfSwitch(*content, text, position);
-        if (!cue)
-            return report(QStringLiteral("stray %1 %2").arg(QLatin1String(kind)).arg(position));
+        if (!cue) {
+            report(QStringLiteral("stray %1 %2").arg(QLatin1String(kind)).arg(position));
+            return;
+        }
         report(QStringLiteral("%1 %2 %3 %4")
                    .arg(QLatin1String(kind))
                    .arg(*cue)
@@ -305,8 +307,6 @@ int childStartLabel(int argc, char **argv)
     label.show();
     return QApplication::exec();
 }
-
-// --- the parent ----------------------------------------------------------------------------
 
 struct ChildResult {
     bool ok = false;
@@ -489,37 +489,45 @@ std::optional<StartFigures> measureStartUp(const QString &xDisplay = {})
     return figures;
 }
 
+// One row of the lag table: a name, a count and the four figures, in columns under the heading.
+void lagLine(QTextStream &out, const QString &name, const QString &count, const std::array<QString, 4> &figures)
+{
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
+               .arg(name, -10)
+               .arg(count, 9)
+               .arg(figures[0], 15)
+               .arg(figures[1], 14)
+               .arg(figures[2], 15)
+               .arg(figures[3], 14);
+}
+
+void lagLine(QTextStream &out, const QString &name, const std::vector<double> &paint, const std::vector<double> &write)
+{
+    lagLine(out,
+            name,
+            QString::number(paint.size()),
+            {fixed(median(paint)), fixed(worst(paint)), fixed(median(write)), fixed(worst(write))});
+}
+
 void reportLag(QTextStream &out, const std::vector<LagRow> &rows, std::vector<double> &allPaint)
 {
     std::vector<double> allWrite;
     int stray = 0;
     out << "\nVerse-switch lag: pipeline position past the cue's mark, in ms\n";
-    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("set"), -10)
-               .arg(QStringLiteral("switches"), 9)
-               .arg(QStringLiteral("painted median"), 15)
-               .arg(QStringLiteral("painted worst"), 14)
-               .arg(QStringLiteral("written median"), 15)
-               .arg(QStringLiteral("written worst"), 14);
+    lagLine(out,
+            QStringLiteral("set"),
+            QStringLiteral("switches"),
+            {QStringLiteral("painted median"),
+             QStringLiteral("painted worst"),
+             QStringLiteral("written median"),
+             QStringLiteral("written worst")});
     for (const LagRow &row : rows) {
-        out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-                   .arg(row.title, -10)
-                   .arg(row.paint.size(), 9)
-                   .arg(fixed(median(row.paint)), 15)
-                   .arg(fixed(worst(row.paint)), 14)
-                   .arg(fixed(median(row.write)), 15)
-                   .arg(fixed(worst(row.write)), 14);
+        lagLine(out, row.title, row.paint, row.write);
         allPaint.insert(allPaint.end(), row.paint.begin(), row.paint.end());
         allWrite.insert(allWrite.end(), row.write.begin(), row.write.end());
         stray += row.stray;
     }
-    out << QStringLiteral("  %1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("all"), -10)
-               .arg(allPaint.size(), 9)
-               .arg(fixed(median(allPaint)), 15)
-               .arg(fixed(worst(allPaint)), 14)
-               .arg(fixed(median(allWrite)), 15)
-               .arg(fixed(worst(allWrite)), 14);
+    lagLine(out, QStringLiteral("all"), allPaint, allWrite);
     if (stray)
         out << "  " << stray << " switches matched no cue\n";
 }

@@ -9,6 +9,7 @@
 #include "Skin.h"
 #include "SkinLabel.h"
 #include "Texts.h"
+#include "ToolTips.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -109,6 +110,7 @@ Form1::Form1(const SurahContent &content, QWidget *parent)
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
     MMControl1->setGeometry(twipsRect(120, 4920, 5535, 375));
     MMControl1->setToolTip(qstr(texts::kTransportTip));
+    (new ReadableToolTips(this))->watch({Command1, Command3, Command5, Command2, MMControl1});
 
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Command5);
@@ -165,11 +167,13 @@ void Form1::Command3_Click() { MMControl1->setCommand(QStringLiteral("Pause")); 
 void Form1::Command2_Click()
 {
     QMessageBox farewell(
-        QMessageBox::NoIcon, qstr(texts::FarewellTitle), qstr(texts::FarewellMessage), QMessageBox::Ok, this);
+        QMessageBox::NoIcon, qstr(texts::kFarewellTitle), qstr(texts::kFarewellMessage), QMessageBox::Ok, this);
     farewell.setWindowModality(Qt::ApplicationModal);
     farewell.setDefaultButton(QMessageBox::Ok);
     farewell.setEscapeButton(QMessageBox::Ok);
     farewell.setLayoutDirection(Qt::RightToLeft);
+    // The style's icon for an OK button would crowd its word against the button's border.
+    farewell.button(QMessageBox::Ok)->setIcon(QIcon());
     leaveRoomForTitle(farewell);
     farewell.exec();
     Q_EMIT programEndRequested();

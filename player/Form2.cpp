@@ -6,6 +6,7 @@
 #include "Skin.h"
 #include "SkinLabel.h"
 #include "Texts.h"
+#include "ToolTips.h"
 #include "Twips.h"
 
 #include <QDesktopServices>
@@ -56,6 +57,7 @@ Form2::Form2(const SurahContent &content)
     Pictuer1->setPixmap(programPicture());
     Pictuer1->setCursor(Qt::WhatsThisCursor);
     Pictuer1->setToolTip(qstr(texts::kPictureTip));
+    (new ReadableToolTips(this))->watch({Pictuer1});
     Pictuer1->setFocusPolicy(Qt::StrongFocus);
 
     Frame2->setObjectName(QStringLiteral("Frame2"));

@@ -5,14 +5,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QPalette>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace vornika {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSkin, "vornika.skin")
 
 bool readColor(const QJsonObject &object, const QString &key, QColor &out)
 {
@@ -33,22 +37,37 @@ bool readColor(const QJsonObject &object, const QString &key, QColor &out)
 
 QString cssColor(const QColor &color) { return color.name(QColor::HexRgb); }
 
-QString readText(const QString &path)
+bool readFile(const QString &path, QByteArray &out, QString &why)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    out = file.readAll();
+    return true;
 }
 
 } // namespace
 
-bool parseSkin(const QByteArray &settingsJson, const QString &styleTemplate, SkinSettings &out)
+bool parseSkin(const QByteArray &settingsJson, const QString &styleTemplate, SkinSettings &out, QString *why)
 {
+    QString ignored;
+    QString &reason = why ? *why : ignored;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(settingsJson, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject() || styleTemplate.isEmpty())
+    if (error.error != QJsonParseError::NoError) {
+        reason = QStringLiteral("settings are not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset);
         return false;
+    }
+    if (!document.isObject()) {
+        reason = QStringLiteral("settings are not a JSON object");
+        return false;
+    }
+    if (styleTemplate.isEmpty()) {
+        reason = QStringLiteral("the style-sheet template is empty");
+        return false;
+    }
     const QJsonObject root = document.object();
     const QJsonObject settings = root.value(QLatin1String("settings")).toObject();
 
@@ -59,11 +78,18 @@ bool parseSkin(const QByteArray &settingsJson, const QString &styleTemplate, Ski
     skin.hue = settings.value(QLatin1String("m_nHue")).toInt();
     skin.applyColors = settings.value(QLatin1String("m_bApplyColors")).toBool();
     skin.skinClientArea = settings.value(QLatin1String("m_bSkinClientArea")).toBool();
-    if (!readColor(settings, QStringLiteral("m_BackColor"), skin.backColor)
-        || !readColor(settings, QStringLiteral("m_ForeColor"), skin.foreColor)
-        || !readColor(settings, QStringLiteral("m_PanelColor"), skin.panelColor)
-        || !readColor(settings, QStringLiteral("m_PanelTextColor"), skin.panelTextColor))
-        return false;
+    const std::pair<const char *, QColor *> colors[] = {
+        {"m_BackColor", &skin.backColor},
+        {"m_ForeColor", &skin.foreColor},
+        {"m_PanelColor", &skin.panelColor},
+        {"m_PanelTextColor", &skin.panelTextColor},
+    };
+    for (const auto &[key, color] : colors) {
+        if (!readColor(settings, QLatin1String(key), *color)) {
+            reason = QStringLiteral("setting %1 is not three numbers from 0 to 255").arg(QLatin1String(key));
+            return false;
+        }
+    }
 
     // The template names the settings' colours and the look's own tones by @Name@.
     QHash<QString, QString> values{
@@ -75,8 +101,10 @@ bool parseSkin(const QByteArray &settingsJson, const QString &styleTemplate, Ski
     const QJsonObject tones = root.value(QLatin1String("tones")).toObject();
     for (auto it = tones.begin(); it != tones.end(); ++it) {
         QColor tone;
-        if (!readColor(tones, it.key(), tone))
+        if (!readColor(tones, it.key(), tone)) {
+            reason = QStringLiteral("tone %1 is not three numbers from 0 to 255").arg(it.key());
             return false;
+        }
         values.insert(it.key(), cssColor(tone));
     }
 
@@ -90,12 +118,16 @@ bool parseSkin(const QByteArray &settingsJson, const QString &styleTemplate, Ski
             break;
         }
         const qsizetype close = styleTemplate.indexOf(QLatin1Char('@'), open + 1);
-        if (close < 0)
+        if (close < 0) {
+            reason = QStringLiteral("the template's @ at %1 is never closed").arg(open);
             return false;
+        }
         const QString name = styleTemplate.mid(open + 1, close - open - 1);
         const auto value = values.constFind(name);
-        if (value == values.constEnd())
+        if (value == values.constEnd()) {
+            reason = QStringLiteral("the template names @%1@, which is neither a setting nor a tone").arg(name);
             return false;
+        }
         sheet += QStringView(styleTemplate).mid(at, open - at);
         sheet += *value;
         at = close + 1;
@@ -114,11 +146,16 @@ const SkinSettings *Skin::load(const QString &skinName)
         return known->get();
 
     std::shared_ptr<const SkinSettings> loaded;
-    QFile settings(QStringLiteral(":/skins/%1.json").arg(skinName));
+    QByteArray settings;
+    QByteArray styleTemplate;
     SkinSettings skin;
-    if (settings.open(QIODevice::ReadOnly)
-        && parseSkin(settings.readAll(), readText(QStringLiteral(":/skins/%1.qss").arg(skinName)), skin))
+    QString why;
+    if (readFile(QStringLiteral(":/skins/%1.json").arg(skinName), settings, why)
+        && readFile(QStringLiteral(":/skins/%1.qss").arg(skinName), styleTemplate, why)
+        && parseSkin(settings, QString::fromUtf8(styleTemplate), skin, &why))
         loaded = std::make_shared<const SkinSettings>(std::move(skin));
+    else
+        qCWarning(lcSkin, "skin %s cannot be used: %s", qUtf8Printable(skinName), qUtf8Printable(why));
     cache.insert(skinName, loaded);
     return loaded.get();
 }

@@ -1,23 +1,39 @@
 #include "SkinLabel.h"
 
-#include <QGlyphRun>
+#include "GlyphInk.h"
+
 #include <QPainter>
-#include <QRawFont>
 
 #include <algorithm>
 
 namespace vornika {
 
+namespace {
+
+// Room kept between the ink and the edge of the box, or the frame's border, on every side.
+constexpr int kInkMargin = 2;
+
+// Moves [low, high] by as little as keeps it within [0, room].
+qreal shiftInside(qreal low, qreal high, qreal room)
+{
+    if (low < 0)
+        return -low;
+    if (high > room)
+        return room - high;
+    return 0;
+}
+
+} // namespace
+
 SkinLabel::SkinLabel(QWidget *parent, const QString &objectName, const QFont &font, int labelSetting, int wrapSetting)
-    : QLabel(parent)
+    : QWidget(parent)
+    , m_storedFont(font)
     , m_labelSetting(labelSetting)
+    , m_wraps(wrapSetting == 1)
 {
     setObjectName(objectName);
     setFont(font);
-    setTextFormat(Qt::PlainText);
     setLayoutDirection(Qt::RightToLeft);
-    setAlignment(labelSetting == 1 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-    setWordWrap(wrapSetting == 1);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -27,8 +43,10 @@ void SkinLabel::setCaption(const QString &caption)
         return;
     m_caption = caption;
     // A hidden label paints nothing, so it takes the text at once.
-    if (!isVisible())
-        return showCaption();
+    if (!isVisible()) {
+        showCaption();
+        return;
+    }
     if (m_showQueued)
         return;
     m_showQueued = true;
@@ -43,122 +61,119 @@ void SkinLabel::setCaption(const QString &caption)
 
 void SkinLabel::showCaption()
 {
-    if (m_caption == text())
+    if (m_caption == m_shown)
         return;
-    setText(m_caption);
-    fitText();
+    m_shown = m_caption;
+    m_laidOut = false;
+    // A hidden label lays its text out once it is painted or asked its scale, in the room it
+    // has by then.
+    if (isVisible())
+        fit();
+    update();
 }
 
-void SkinLabel::resizeEvent(QResizeEvent *event)
+qreal SkinLabel::textScale() const
 {
-    QLabel::resizeEvent(event);
-    fitText();
+    fit();
+    return m_scale;
 }
 
-namespace {
-
-// Room kept between the ink and the edge of the box on every side, in pixels.
-constexpr qreal kInkMargin = 2;
-
-// What the glyphs really cover: a face's line spacing says little about where its marks reach.
-QRectF inkOf(const QTextLayout &layout)
+QRect SkinLabel::inkRoom() const
 {
-    QRectF ink;
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    for (const QGlyphRun &run : runs) {
-        const QRawFont face = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF glyph = face.boundingRect(glyphs[i]);
-            if (!glyph.isEmpty())
-                ink |= glyph.translated(positions[i]);
-        }
-    }
-    return ink;
+    QRect room = contentsRect();
+    if (const QWidget *frame = parentWidget())
+        room &= frame->contentsRect().translated(-pos());
+    return room.marginsRemoved(QMargins(kInkMargin, kInkMargin, kInkMargin, kInkMargin));
 }
 
-// Moves [low, high] by as little as keeps it within [0, room]; centres it when it is too long.
-qreal shiftInside(qreal low, qreal high, qreal room)
+QRectF SkinLabel::layOut(qreal width, qreal scale) const
 {
-    if (high - low > room)
-        return (room - low - high) / 2;
-    if (low < 0)
-        return -low;
-    if (high > room)
-        return room - high;
-    return 0;
-}
-
-} // namespace
-
-QRectF SkinLabel::layOut(qreal scale)
-{
-    const qreal lineWidth = std::max<qreal>(contentsRect().width() - 2 * kInkMargin, 0) / scale;
     m_layout.clearLayout();
     m_layout.beginLayout();
     qreal top = 0;
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-        line.setLineWidth(lineWidth);
+        line.setLineWidth(width / scale);
         line.setPosition(QPointF(0, top));
         top += line.height();
     }
     m_layout.endLayout();
-    return inkOf(m_layout);
+    return glyphInk(m_layout.glyphRuns());
 }
 
-void SkinLabel::fitText()
+void SkinLabel::fit() const
 {
+    const QRect room = inkRoom();
+    if (m_laidOut && room == m_laidOutRoom)
+        return;
+    m_laidOut = true;
+    m_laidOutRoom = room;
+    m_scale = 1.0;
+    m_layout.setText(m_shown);
+    m_layout.setFont(m_storedFont);
+    if (room.isEmpty()) {
+        m_layout.clearLayout();
+        m_scale = m_shown.isEmpty() ? 1.0 : 0.0;
+        return;
+    }
+
     // The stored font lays the text out in a box enlarged by 1/scale and is drawn scaled down: a
     // smaller font would be loaded anew for every size tried, which costs far more.
-    constexpr qreal kSmallestScale = 0.5;
-    constexpr int kSteps = 10;
     QTextOption option(m_labelSetting == 1 ? Qt::AlignHCenter : (Qt::AlignRight | Qt::AlignAbsolute));
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    option.setTextDirection(layoutDirection());
-    m_layout.setText(text());
-    m_layout.setFont(font());
-    m_layout.setTextOption(option);
-
-    const QSizeF room
-        = QSizeF(contentsRect().size()).shrunkBy(QMarginsF(kInkMargin, kInkMargin, kInkMargin, kInkMargin));
+    option.setTextDirection(Qt::RightToLeft);
+    const QSizeF size = room.size();
     const auto fits = [&](const QRectF &ink, qreal scale) {
-        return ink.width() * scale <= room.width() && ink.height() * scale <= room.height();
+        return ink.isEmpty() || (ink.width() * scale <= size.width() && ink.height() * scale <= size.height());
     };
-    qreal scale = 1.0;
-    QRectF ink = layOut(scale);
-    if (!room.isEmpty() && !fits(ink, scale)) {
-        qreal fitting = kSmallestScale;
+
+    option.setWrapMode(m_wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+    m_layout.setTextOption(option);
+    QRectF ink = layOut(size.width(), 1.0);
+    if (!fits(ink, 1.0)) {
+        // On one unbroken line the text needs the least room, so a scale at which that line fits
+        // is sure to fit; between it and 1, halving keeps the largest scale found to fit.
+        option.setWrapMode(QTextOption::NoWrap);
+        m_layout.setTextOption(option);
+        const QRectF line = layOut(0, 1.0);
+        qreal natural = 0;
+        for (int i = 0; i < m_layout.lineCount(); ++i)
+            natural = std::max(natural, m_layout.lineAt(i).naturalTextWidth());
+        constexpr qreal kBelowExact = 1 - 1e-6;
+        qreal fitting
+            = std::min(size.width() / std::max(line.width(), natural), size.height() / line.height()) * kBelowExact;
         qreal failing = 1.0;
+        option.setWrapMode(m_wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+        m_layout.setTextOption(option);
+        constexpr int kSteps = 10;
         for (int i = 0; i < kSteps; ++i) {
             const qreal middle = (fitting + failing) / 2;
-            (fits(layOut(middle), middle) ? fitting : failing) = middle;
+            (fits(layOut(size.width(), middle), middle) ? fitting : failing) = middle;
         }
-        scale = fitting;
-        ink = layOut(scale);
+        m_scale = fitting;
+        ink = layOut(size.width(), m_scale);
     }
-    m_scale = scale;
 
-    // The lines sit as the label setting places them and are centred upright in the box; ink
-    // that would reach into the margin moves the whole text back inside.
+    // Across, the ink is centred or ends at the right-hand margin, as the label setting says.
+    // Upright, the lines stand in the middle, and ink that would reach into the margin moves the
+    // whole text back inside.
     qreal height = 0;
     for (int i = 0; i < m_layout.lineCount(); ++i)
         height += m_layout.lineAt(i).height();
-    const QSizeF scaledRoom = room / scale;
-    QPointF origin(0, (scaledRoom.height() - height) / 2);
-    if (!ink.isEmpty()) {
-        origin.rx() += shiftInside(ink.left(), ink.right(), scaledRoom.width());
+    const QSizeF scaledRoom = size / m_scale;
+    QPointF origin(m_labelSetting == 1 ? (scaledRoom.width() - ink.left() - ink.right()) / 2
+                                       : scaledRoom.width() - ink.right(),
+                   (scaledRoom.height() - height) / 2);
+    if (!ink.isEmpty())
         origin.ry() += shiftInside(ink.top() + origin.y(), ink.bottom() + origin.y(), scaledRoom.height());
-    }
     // Whole pixels keep the glyphs as crisp as the face's hinting makes them.
-    const QPointF topLeft = contentsRect().topLeft() + QPointF(kInkMargin, kInkMargin);
-    m_origin = QPointF((topLeft + origin * scale).toPoint());
-    update();
+    m_origin = QPointF((QPointF(room.topLeft()) + origin * m_scale).toPoint());
 }
 
 void SkinLabel::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
+    fit();
+    if (m_layout.lineCount() == 0)
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.translate(m_origin);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <QWidget>
 
 // The pixels that differ between two renderings of one widget, one with and one without its text.
@@ -41,6 +42,14 @@ inline QSize referenceInk(const QString &text, const QFont &font, int lineWidth,
     painter.end();
     return inkBetween(drawn, blank).size();
 }
+
+// "x,y wxh", for the messages of failed checks.
+inline QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+inline QString sizeText(const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
 // The widget rendered on its own, as its window would show it.
 inline QImage rendered(QWidget *widget) { return widget->grab().toImage(); }

@@ -1,9 +1,11 @@
 // The farewell box as the platform shows it: its one button in the user's language, from Qt's
-// own translations, and room for its whole title.
+// own translations, showing that word alone with room around it, and room for its whole title.
 #include "Fonts.h"
 #include "Form1.h"
 #include "Texts.h"
 #include "Translations.h"
+
+#include "Ink.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdlib>
 
 using namespace vornika;
 
@@ -59,13 +63,26 @@ void FarewellBoxTest::buttonInTheUsersLanguage()
     form.show();
     QString shown;
     int boxWidth = 0;
+    QRect buttonInk;
+    QRect buttonRect;
+    QSize wordInk;
     QTimer::singleShot(50, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         QCOMPARE(box->buttons().size(), 1);
-        shown = box->button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        shown = ok->text().remove(QLatin1Char('&'));
         boxWidth = box->width();
-        box->button(QMessageBox::Ok)->click();
+        // The button shows its word alone, whole, clear of its border (2 pixels while it has the
+        // focus) by 2 more.
+        const QImage withText = rendered(ok);
+        const QString caption = ok->text();
+        ok->setText(QString());
+        buttonInk = inkBetween(withText, rendered(ok));
+        ok->setText(caption);
+        buttonRect = ok->rect();
+        wordInk = referenceInk(shown, ok->font(), 1000);
+        ok->click();
     });
     form.Command2->click();
 
@@ -75,11 +92,16 @@ void FarewellBoxTest::buttonInTheUsersLanguage()
     }
     QLocale::setDefault(before);
     QCOMPARE(shown, expected);
+    const QString where = QStringLiteral("ink %1 in a button %2, the word alone %3")
+                              .arg(rectText(buttonInk), sizeText(buttonRect.size()), sizeText(wordInk));
+    QVERIFY2(buttonRect.adjusted(4, 4, -4, -4).contains(buttonInk), qPrintable(where));
+    QVERIFY2(std::abs(buttonInk.width() - wordInk.width()) <= 1 && std::abs(buttonInk.height() - wordInk.height()) <= 1,
+             qPrintable(where));
     // Wide enough for the title in the title font, bold, beside three title-bar buttons.
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const QFontMetricsF title(titleFont);
-    QVERIFY2(boxWidth >= title.horizontalAdvance(qstr(texts::FarewellTitle)) + 6 * title.height(),
+    QVERIFY2(boxWidth >= title.horizontalAdvance(qstr(texts::kFarewellTitle)) + 6 * title.height(),
              qPrintable(QString::number(boxWidth)));
 }
 

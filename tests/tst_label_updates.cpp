@@ -82,7 +82,7 @@ void LabelUpdatesTest::writesInOnePassShowTheLast()
         QCOMPARE(m_label->Caption(), cueText(std::size_t(cue)));
     }
     QTest::qWait(50);
-    QCOMPARE(m_label->text(), cueText(std::size_t(shown)));
+    QCOMPARE(m_label->shownText(), cueText(std::size_t(shown)));
     QCOMPARE(m_label->Caption(), cueText(std::size_t(shown)));
     if (repaints)
         QCOMPARE(paints.count, 1);
@@ -94,7 +94,7 @@ void LabelUpdatesTest::hiddenLabelTakesTheTextAtOnce()
 {
     m_window->hide();
     m_label->setCaption(cueText(4));
-    QCOMPARE(m_label->text(), cueText(4));
+    QCOMPARE(m_label->shownText(), cueText(4));
 }
 
 QTEST_MAIN(LabelUpdatesTest)

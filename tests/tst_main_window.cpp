@@ -16,14 +16,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace vornika;
-
-namespace { } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -193,6 +192,7 @@ void MainWindowTest::skinIsApplied()
     QVERIFY(Skin::load(QStringLiteral("vgreen")));
     // A skin that cannot be read is reported, not thrown, and leaves the window as it was.
     QWidget plain;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skin no-such-skin cannot be used")));
     Skin missing(nullptr, QStringLiteral("no-such-skin"));
     QVERIFY(!missing.ApplyToWindow(&plain));
     QVERIFY(plain.styleSheet().isEmpty());
@@ -217,8 +217,8 @@ void MainWindowTest::farewellEndsTheProgram()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         sawFarewell = true;
-        QCOMPARE(box->windowTitle(), qstr(texts::FarewellTitle));
-        QCOMPARE(box->text(), qstr(texts::FarewellMessage));
+        QCOMPARE(box->windowTitle(), qstr(texts::kFarewellTitle));
+        QCOMPARE(box->text(), qstr(texts::kFarewellMessage));
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -18,8 +18,6 @@ using namespace vornika;
 
 namespace {
 
-constexpr int kUnchanged = -1;
-
 // Runs one tick at fixed positions and returns the cue indices written, in order.
 std::vector<int> tick(const SurahContent &content, std::vector<QVariant> reads)
 {
