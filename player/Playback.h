@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlaybackState.h"
 #include "PositionEstimate.h"
 #include "StallWatch.h"
 
@@ -17,26 +18,6 @@ class QAudioOutput;
 class QMediaPlayer;
 
 namespace vornika {
-
-enum class PlaybackMode : std::uint8_t { NotOpen, Stopped, Playing, Paused };
-
-enum class PlaybackFailure : std::uint8_t {
-    None,
-    UnknownDevice,
-    UnknownCommand,
-    NotOpen,
-    FileMissing,
-    NotAFile,
-    Unreadable,
-    EmptyFile,
-    // The media pipeline's own verdicts.
-    Unsupported,
-    Playback,
-    Stalled,
-};
-
-// The Arabic status the strip shows for a failure; empty for none.
-QString failureText(PlaybackFailure failure);
 
 // Only what is certain without decoding: the pipeline judges everything else. Anything but a
 // regular file (a folder, a pipe, a device) is refused before it is opened, as reading it could block.

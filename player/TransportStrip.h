@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Playback.h"
+#include "PlaybackState.h"
 
 #include <QString>
 #include <QWidget>
