@@ -94,7 +94,10 @@ void TransportStrip::setState(PlaybackMode mode, const QString &failureText)
     m_buttons[kPause]->setEnabled(mode == PlaybackMode::Playing);
     m_buttons[kStop]->setEnabled(mode == PlaybackMode::Playing || mode == PlaybackMode::Paused);
     m_status->setText(failureText);
-    m_status->setToolTip(failureText);
+    // The tooltip over the whole strip is the control's own; a screen reader hears the failure
+    // on the strip, which has the focus, and on the status.
+    setAccessibleDescription(failureText);
+    m_status->setAccessibleDescription(failureText);
     setStyleProperty(m_status, "failed", !failureText.isEmpty());
     // A current button that went grey hands over to its nearest enabled neighbour.
     if (m_current < 0 || !m_buttons[std::size_t(m_current)]->isEnabled()) {
