@@ -69,6 +69,7 @@ TransportStrip::TransportStrip(QWidget *parent)
 {
     setObjectName(QStringLiteral("strip"));
     setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_StyledBackground);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -131,6 +132,8 @@ void TransportStrip::setCurrent(int index)
 
 void TransportStrip::showCurrent()
 {
+    // With every button grey the strip itself is current, so that the skin frames it.
+    setStyleProperty(this, "current", hasFocus() && m_current < 0);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         if (setStyleProperty(m_buttons[i], "current", hasFocus() && int(i) == m_current))
             m_buttons[i]->update();
