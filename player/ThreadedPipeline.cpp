@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSemaphore>
@@ -28,7 +29,10 @@ struct LiveThreads {
     std::mutex mutex;
     std::condition_variable ended;
     int count = 0;
+    int made = 0;
 };
+
+constexpr int kEndAtExitMs = 3000;
 
 LiveThreads &liveThreads()
 {
@@ -195,6 +199,11 @@ ThreadedPipeline::ThreadedPipeline(const QUrl &source)
     {
         LiveThreads &live = liveThreads();
         const std::lock_guard lock(live.mutex);
+        if (live.made++ == 0) {
+            // A program that leaves without waiting itself (a test) gives its pipelines a moment
+            // to end before Qt is torn down under them.
+            qAddPostRoutine([] { allEnded(kEndAtExitMs); });
+        }
         ++live.count;
     }
     thread->start();
