@@ -42,8 +42,10 @@ void MultimediaControl::setCommand(const QString &command)
     m_lastCommand = command;
     const QString verb = command.trimmed().toLower();
     if (verb == QLatin1String("open")) {
-        if (m_deviceType.compare(QLatin1String("waveaudio"), Qt::CaseInsensitive) != 0)
-            return m_playback.close(Failure::UnknownDevice);
+        if (m_deviceType.compare(QLatin1String("waveaudio"), Qt::CaseInsensitive) != 0) {
+            m_playback.close(Failure::UnknownDevice);
+            return;
+        }
         m_playback.open(m_fileName);
     } else if (verb == QLatin1String("close")) {
         m_playback.close();

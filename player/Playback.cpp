@@ -80,8 +80,10 @@ qint64 Playback::pipelinePosition() const { return m_pipeline ? m_pipeline->askP
 
 void Playback::open(const QString &path)
 {
-    if (const Failure refused = checkRecording(path); refused != Failure::None)
-        return close(refused);
+    if (const Failure refused = checkRecording(path); refused != Failure::None) {
+        close(refused);
+        return;
+    }
 
     const QFileInfo file(path);
     const FileStamp stamp{file.size(), file.lastModified()};
@@ -164,8 +166,10 @@ void Playback::stop()
 {
     if (refusedWhileClosed())
         return;
-    if (!loading())
-        return m_pipeline->stop();
+    if (!loading()) {
+        m_pipeline->stop();
+        return;
+    }
     // A recording still loading is at its start already; only the backend's seek would hurt.
     m_heldAtStart = true;
     if (m_pipeline->state() != MediaPipeline::State::Stopped)
@@ -196,8 +200,11 @@ void Playback::onStateChanged()
 void Playback::onStatusChanged()
 {
     // A recording that ends having never moved holds nothing the pipeline could play.
-    if (m_pipeline->status() == MediaPipeline::Status::EndOfMedia && !m_started && m_pipeline->sample().positionMs <= 0)
-        return close(Failure::Playback);
+    if (m_pipeline->status() == MediaPipeline::Status::EndOfMedia && !m_started
+        && m_pipeline->sample().positionMs <= 0) {
+        close(Failure::Playback);
+        return;
+    }
     // Loaded at last: the watch may sleep if the recording is held.
     watch();
 }
@@ -218,24 +225,28 @@ void Playback::onSampled()
 
 void Playback::onFailed()
 {
-    switch (m_pipeline->error()) {
-    case MediaPipeline::Error::None: return;
     // Only the pipeline's own word tells a format it does not know; anything else it refuses is
     // a recording it cannot play, whatever the reason given.
-    case MediaPipeline::Error::Format: return close(Failure::Unsupported);
-    case MediaPipeline::Error::Access: return close(Failure::Unreadable);
-    case MediaPipeline::Error::Other: return close(Failure::Playback);
+    switch (m_pipeline->error()) {
+    case MediaPipeline::Error::None: break;
+    case MediaPipeline::Error::Format: close(Failure::Unsupported); break;
+    case MediaPipeline::Error::Access: close(Failure::Unreadable); break;
+    case MediaPipeline::Error::Other: close(Failure::Playback); break;
     }
 }
 
 void Playback::watch()
 {
-    if (m_mode == Mode::NotOpen)
-        return m_watch.stop();
+    if (m_mode == Mode::NotOpen) {
+        m_watch.stop();
+        return;
+    }
     const bool moving = m_mode == Mode::Playing && m_pipeline->state() == MediaPipeline::State::Playing
         && m_pipeline->status() != MediaPipeline::Status::EndOfMedia;
-    if (m_stallWatch.stalled(nowMs(), loading(), moving, m_pipeline->sample().positionMs))
-        return close(Failure::Stalled);
+    if (m_stallWatch.stalled(nowMs(), loading(), moving, m_pipeline->sample().positionMs)) {
+        close(Failure::Stalled);
+        return;
+    }
     // Held (paused, stopped, at its end) and loaded, a recording cannot stall: the watch sleeps
     // until it plays again.
     if (!moving && !loading())

@@ -54,11 +54,15 @@ void StatusTicks::setMarks(std::vector<qint64> marks)
 
 void StatusTicks::scheduleMarkTick()
 {
-    if (!m_playback.running())
-        return m_markTick.stop();
+    if (!m_playback.running()) {
+        m_markTick.stop();
+        return;
+    }
     const auto delay = nextMarkTickDelay(m_marks, m_lastTickPosition, m_playback.position());
-    if (!delay)
-        return m_markTick.stop();
+    if (!delay) {
+        m_markTick.stop();
+        return;
+    }
     m_markTick.start(int(*delay));
 }
 
