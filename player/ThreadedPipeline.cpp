@@ -91,6 +91,7 @@ public:
 
     explicit PipelineWorker(QUrl source)
         : m_source(std::move(source))
+        , m_poll(this) // a child, so that it moves to the thread with its worker
     { }
 
     void start()
