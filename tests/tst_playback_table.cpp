@@ -163,6 +163,17 @@ constexpr Row kRows[] = {
     {"stop while loading, then play",
      "open a; play; state playing; stop; state paused; play; state playing; status loaded; sample 300",
      "playing", "none", true, 1, "stopped playing stopped playing", "kept: play pause play"},
+    // The pipeline's word lags behind the commands: a play handed over and not yet reported is
+    // held all the same.
+    {"stop while loading, before the pipeline reports the play",
+     "open a; play; stop; state playing; state paused",
+     "stopped", "none", false, 0, "stopped playing stopped", "kept: play pause"},
+    {"pause before the pipeline reports the play",
+     "open a; status loaded; play; pause; state playing; state paused",
+     "paused", "none", false, 0, "stopped playing paused", "kept: play pause"},
+    {"pause once the play is reported and the recording has ended",
+     "open a; status loaded; play; state playing; sample 500; status end; state stopped; pause",
+     "stopped", "none", true, 2, "stopped playing stopped", "kept: play"},
     {"the end without having moved",
      "open a; status loaded; play; state playing; status end; state stopped",
      "notopen", "playback", false, 0, "stopped playing notopen", "gone: play"},
