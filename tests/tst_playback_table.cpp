@@ -125,8 +125,9 @@ struct Row {
     // newest, or @i for the i-th made): state, status, error, sample <ms> or sample clock±n (on
     // from its last sample by the clock, then ±n). The clock: clock <ms> moves it on, and the watch
     // is given time to look; look gives that time alone; wait <ms> runs the event loop. The ticks:
-    // marks <ms>..., sync (waits for a tick), tick <ms> (one came by then since the step before),
-    // read (the position is no less than at any tick or read before).
+    // marks <ms>..., sync (waits for a tick), tick <ms> (one came after the step before began, and
+    // no later than <ms> after it ended), read (the position is no less than at any tick or read
+    // before).
     const char *script;
     const char *mode;
     const char *failure;
@@ -273,34 +274,44 @@ private:
         const QString verb = words.takeFirst();
         const QByteArray why = "step \"" + text.toUtf8() + '"';
 
-        if (verb == u"open" && words.size() == 1)
-            return m_playback.open(m_dir.filePath(words.first() + QStringLiteral(".wav")));
-        if (words.isEmpty() && verb == u"play")
-            return m_playback.play();
-        if (words.isEmpty() && verb == u"pause")
-            return m_playback.pause();
-        if (words.isEmpty() && verb == u"stop")
-            return m_playback.stop();
-        if (words.isEmpty() && verb == u"rewind")
-            return m_playback.rewind();
-        if (words.isEmpty() && verb == u"look")
-            return QTest::qWait(kLookMs);
-        if (words.isEmpty() && verb == u"sync")
-            QVERIFY2(m_tickSpy.wait(kTickWaitMs), why.constData());
-        else if (words.isEmpty() && verb == u"read")
-            read(why);
-        else if (words.size() == 1 && verb == u"wait")
-            QTest::qWait(int(words.first().toInt()));
-        else if (words.size() == 1 && verb == u"clock")
+        const auto is = [&](const char *name, qsizetype arguments) {
+            return verb == QLatin1String(name) && words.size() == arguments;
+        };
+        using Command = void (Playback::*)();
+        const struct {
+            const char *verb;
+            Command command;
+        } commands[] = {
+            {"play", &Playback::play},
+            {"pause", &Playback::pause},
+            {"stop", &Playback::stop},
+            {"rewind", &Playback::rewind},
+        };
+        for (const auto &command : commands) {
+            if (is(command.verb, 0))
+                return (m_playback.*command.command)();
+        }
+
+        if (is("open", 1))
+            m_playback.open(m_dir.filePath(words.first() + QStringLiteral(".wav")));
+        else if (is("look", 0))
+            QTest::qWait(kLookMs);
+        else if (is("wait", 1))
+            QTest::qWait(words.first().toInt());
+        else if (is("clock", 1))
             moveClock(words.first(), why);
-        else if (words.size() == 1 && verb == u"tick")
+        else if (is("sync", 0))
+            QVERIFY2(m_tickSpy.wait(kTickWaitMs), why.constData());
+        else if (is("tick", 1))
             tickBy(words.first().toInt(), why);
+        else if (is("read", 0))
+            read(why);
         else if (verb == u"marks")
             setMarks(words, why);
-        else if (words.size() == 1 && (verb == u"state" || verb == u"status" || verb == u"error" || verb == u"sample"))
+        else if (is("state", 1) || is("status", 1) || is("error", 1) || is("sample", 1))
             report(verb, words.first(), index, why);
         else
-            QFAIL(qPrintable(QStringLiteral("not a step: \"%1\"").arg(text)));
+            QFAIL((why + ": no such step").constData());
     }
 
     void read(const QByteArray &why)
@@ -360,7 +371,7 @@ private:
             return pipeline->report(*status);
         if (const auto error = valueNamed(kErrors, value); what == u"error" && error)
             return pipeline->report(*error);
-        QFAIL(why.constData());
+        QFAIL((why + ": no such value").constData());
     }
 
     const QTemporaryDir &m_dir;
