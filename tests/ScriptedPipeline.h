@@ -1,4 +1,4 @@
-// A media pipeline the test plays the part of: it takes commands down, and reports only what the
+// A stand-in media pipeline that the test scripts: it takes commands down, and reports only what the
 // test tells it to, in the order told. What each was told outlives it, so a test can read the
 // commands of a pipeline that playback has let go, and whether it was still heard when it went.
 #pragma once
