@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace vornika {
 
 PlaybackFailure checkRecording(const QString &path)
@@ -109,6 +111,7 @@ void Playback::open(const QString &path)
     m_stamp = stamp;
     m_started = false;
     m_heldAtStart = false;
+    m_playPending = false;
     m_estimate.reset();
     m_pipeline = m_pipelines(source);
     MediaPipeline *pipeline = m_pipeline.get();
@@ -128,6 +131,7 @@ void Playback::close(Failure failure)
     m_source.clear();
     m_started = false;
     m_heldAtStart = false;
+    m_playPending = false;
     m_estimate.reset();
     setFailure(failure);
     setMode(Mode::NotOpen);
@@ -149,6 +153,7 @@ void Playback::play()
     if (refusedWhileClosed())
         return;
     m_heldAtStart = false;
+    m_playPending = m_pipeline->state() != MediaPipeline::State::Playing;
     m_pipeline->play();
     if (!m_watch.isActive())
         m_watch.start();
@@ -158,21 +163,23 @@ void Playback::pause()
 {
     if (refusedWhileClosed())
         return;
-    if (m_mode == Mode::Playing)
+    if (m_mode == Mode::Playing || m_playPending)
         m_pipeline->pause();
+    m_playPending = false;
 }
 
 void Playback::stop()
 {
     if (refusedWhileClosed())
         return;
+    const bool playPending = std::exchange(m_playPending, false);
     if (!loading()) {
         m_pipeline->stop();
         return;
     }
     // A recording still loading is at its start already; only the backend's seek would hurt.
     m_heldAtStart = true;
-    if (m_pipeline->state() != MediaPipeline::State::Stopped)
+    if (m_pipeline->state() != MediaPipeline::State::Stopped || playPending)
         m_pipeline->pause();
     setMode(Mode::Stopped);
 }
@@ -191,7 +198,10 @@ void Playback::rewind()
 void Playback::onStateChanged()
 {
     switch (m_pipeline->state()) {
-    case MediaPipeline::State::Playing: setMode(Mode::Playing); break;
+    case MediaPipeline::State::Playing:
+        m_playPending = false;
+        setMode(Mode::Playing);
+        break;
     case MediaPipeline::State::Paused: setMode(m_heldAtStart ? Mode::Stopped : Mode::Paused); break;
     case MediaPipeline::State::Stopped: setMode(Mode::Stopped); break;
     }

@@ -105,6 +105,9 @@ private:
     // Stopped while still loading: the pipeline is paused at the start instead, as stopping or
     // seeking a pipeline that loads can deadlock it; it shows as stopped.
     bool m_heldAtStart = false;
+    // A play handed over that the pipeline has not yet reported: its word lags behind, and a pause
+    // or stop given meanwhile must still reach it.
+    bool m_playPending = false;
 
     QTimer m_watch;
     StallWatch m_stallWatch;
