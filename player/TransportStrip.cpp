@@ -156,12 +156,14 @@ void TransportStrip::keyPressEvent(QKeyEvent *event)
             if (const int next = enabledFrom(m_current + step, step); next >= 0)
                 setCurrent(next);
         }
-        return event->accept();
+        event->accept();
+        return;
     }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         if (QToolButton *button = currentButton())
             button->animateClick();
-        return event->accept();
+        event->accept();
+        return;
     }
     QWidget::keyPressEvent(event);
 }
