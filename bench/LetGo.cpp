@@ -188,6 +188,9 @@ int letGoChild(int argc, char **argv)
     std::pair<PlaybackMode, PlaybackFailure> shown{control->mode(), control->failure()};
     QObject::connect(&beat, &QTimer::timeout, &app, [&] {
         const qint64 now = nowNs();
+        // What comes after the watch, once a stuck loop is let go, is not shown within it.
+        if (now - pressNs > qint64(kWatchedMs) * 1000000)
+            return;
         heart->beat(now);
         const std::pair seen{control->mode(), control->failure()};
         if (seen == shown)
