@@ -41,7 +41,7 @@ namespace vornika {
 namespace {
 
 constexpr int kWatchedMs = 20000;
-// CPU over the last part of the watch alone: after the stall verdict, what a let-go pipeline spends.
+// CPU over the watch's last seconds alone: after the stall verdict, what a let-go pipeline spends.
 constexpr int kLastMs = 10000;
 constexpr int kBeatMs = 5;
 constexpr int kSettleMs = 300;
