@@ -320,7 +320,7 @@ ChildRun runChild(const QString &program, const QString &mode, const std::functi
     if (!ended) {
         child.kill();
         child.waitForFinished();
-        run.ending = QStringLiteral("killed, as it had not exited %1 s after its last line").arg(kExitBoundMs / 1000);
+        run.ending = QStringLiteral("killed, as it had not exited in time");
     }
     out += child.readAllStandardOutput();
     run.lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
