@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "Fonts.h"
 #include "Form1.h"
+#include "LetGo.h"
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
@@ -644,5 +645,9 @@ int main(int argc, char **argv)
         return childStartPlayer(argc, argv);
     if (mode == QLatin1String("start-label"))
         return childStartLabel(argc, argv);
+    if (isLetGoChild(mode))
+        return letGoChild(argc, argv);
+    if (mode == QLatin1String("--let-go"))
+        return letGoBenchmark(argc, argv);
     return parent(argc, argv);
 }
