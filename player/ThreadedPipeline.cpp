@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSemaphore>
@@ -23,6 +24,8 @@ qint64 steadyNs()
 }
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPipeline, "vornika.pipeline")
 
 // Pipeline threads not yet ended.
 struct LiveThreads {
@@ -80,14 +83,14 @@ MediaPipeline::Error errorOf(QMediaPlayer::Error error)
 } // namespace
 
 // The pipeline's own side, on its thread: it carries out the commands in the order given and
-// reports after each change, and while playing at kPollMs, each sample stamped when it was read.
+// reports after each change and each position the player gives, each sample stamped when it was
+// read.
 class PipelineWorker : public QObject {
     Q_OBJECT
 
 public:
     // Until the position first moves it is looked for closely, as the verse waits for it.
     static constexpr int kFirstMovePollMs = 20;
-    static constexpr int kPollMs = 50;
 
     explicit PipelineWorker(QUrl source)
         : m_source(std::move(source))
@@ -110,11 +113,12 @@ public:
             report();
         });
         m_player->setSource(m_source);
+        m_sourceTaken = true;
         report();
     }
 
     // Each command counts as done once carried out, so that reports tell which they follow.
-    template <typename Command> void run(quint64 number, Command command)
+    void run(quint64 number, const std::function<void(QMediaPlayer &)> &command)
     {
         if (m_player)
             command(*m_player);
@@ -149,10 +153,12 @@ private:
         report.error = m_error;
         report.sample = {m_player->position(), m_player->duration(), steadyNs()};
         report.commandsDone = m_commandsDone;
-        if (report.state == MediaPipeline::State::Playing && report.status != MediaPipeline::Status::EndOfMedia) {
-            const int interval = report.sample.positionMs > 0 ? kPollMs : kFirstMovePollMs;
-            if (!m_poll.isActive() || m_poll.interval() != interval)
-                m_poll.start(interval);
+        report.sourceTaken = m_sourceTaken;
+        // Once it moves, the player's own position reports are samples enough.
+        if (report.state == MediaPipeline::State::Playing && report.status != MediaPipeline::Status::EndOfMedia
+            && report.sample.positionMs <= 0) {
+            if (!m_poll.isActive())
+                m_poll.start(kFirstMovePollMs);
         } else {
             m_poll.stop();
         }
@@ -165,10 +171,11 @@ private:
     QTimer m_poll;
     MediaPipeline::Error m_error = MediaPipeline::Error::None;
     quint64 m_commandsDone = 0;
+    bool m_sourceTaken = false;
 };
 
 ThreadedPipeline::ThreadedPipeline(const QUrl &source)
-    : m_worker(new PipelineWorker(source))
+    : m_source(source)
 {
     // The backend's shared parts (its list of devices) are made at their first use and belong to
     // the thread that made them: this one, which lives as long as the program.
@@ -178,6 +185,16 @@ ThreadedPipeline::ThreadedPipeline(const QUrl &source)
     }();
     Q_UNUSED(backendMade)
 
+    m_takeWatch.setSingleShot(true);
+    connect(&m_takeWatch, &QTimer::timeout, this, &ThreadedPipeline::retake);
+    startThread();
+}
+
+ThreadedPipeline::~ThreadedPipeline() { letGoOfThread(); }
+
+void ThreadedPipeline::startThread()
+{
+    m_worker = new PipelineWorker(m_source);
     // Not ours to delete: it ends when its pipeline has, and deletes itself then.
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("pipeline"));
@@ -186,17 +203,9 @@ ThreadedPipeline::ThreadedPipeline(const QUrl &source)
     connect(m_worker, &PipelineWorker::reported, this, &ThreadedPipeline::take, Qt::QueuedConnection);
     connect(thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_counted = std::make_shared<std::atomic<bool>>(true);
     connect(
-        thread,
-        &QThread::finished,
-        thread,
-        [] {
-            LiveThreads &live = liveThreads();
-            const std::lock_guard lock(live.mutex);
-            --live.count;
-            live.ended.notify_all();
-        },
-        Qt::DirectConnection);
+        thread, &QThread::finished, thread, [counted = m_counted] { uncount(*counted); }, Qt::DirectConnection);
     {
         LiveThreads &live = liveThreads();
         const std::lock_guard lock(live.mutex);
@@ -208,12 +217,41 @@ ThreadedPipeline::ThreadedPipeline(const QUrl &source)
         ++live.count;
     }
     thread->start();
+    m_takeWatch.start(kTakeSourceBoundMs);
 }
 
-ThreadedPipeline::~ThreadedPipeline()
+void ThreadedPipeline::letGoOfThread()
 {
     disconnect(m_worker, nullptr, this, nullptr);
     QMetaObject::invokeMethod(m_worker, &PipelineWorker::end, Qt::QueuedConnection);
+}
+
+void ThreadedPipeline::retake()
+{
+    // The backend can deadlock the thread that gives a pipeline its source (its seek to the start
+    // against the streaming thread linking the new pad), and that thread never comes back. It is
+    // left as it is, no longer waited for, and a fresh one takes the recording and the commands.
+    if (m_heard || m_tries >= kMaxTries)
+        return;
+    ++m_tries;
+    qCWarning(lcPipeline,
+              "A pipeline's thread has not come back from taking %s; a fresh one takes it",
+              qPrintable(m_source.toLocalFile()));
+    letGoOfThread();
+    uncount(*m_counted);
+    startThread();
+    for (const auto &[number, command] : m_unanswered)
+        post(number, command);
+}
+
+void ThreadedPipeline::uncount(std::atomic<bool> &counted)
+{
+    if (!counted.exchange(false))
+        return;
+    LiveThreads &live = liveThreads();
+    const std::lock_guard lock(live.mutex);
+    --live.count;
+    live.ended.notify_all();
 }
 
 bool ThreadedPipeline::allEnded(int waitMs)
@@ -223,11 +261,20 @@ bool ThreadedPipeline::allEnded(int waitMs)
     return live.ended.wait_for(lock, std::chrono::milliseconds(waitMs), [&live] { return live.count == 0; });
 }
 
-template <typename Command> void ThreadedPipeline::send(Command command)
+void ThreadedPipeline::send(Command command)
 {
     const quint64 number = ++m_commandsSent;
+    if (!m_heard)
+        m_unanswered.emplace_back(number, command);
+    post(number, std::move(command));
+}
+
+void ThreadedPipeline::post(quint64 number, Command command)
+{
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, number, command] { worker->run(number, command); }, Qt::QueuedConnection);
+        m_worker,
+        [worker = m_worker, number, command = std::move(command)] { worker->run(number, command); },
+        Qt::QueuedConnection);
 }
 
 void ThreadedPipeline::play()
@@ -278,6 +325,11 @@ qint64 ThreadedPipeline::askPosition() const
 
 void ThreadedPipeline::take(const PipelineReport &report)
 {
+    if (!m_heard && report.sourceTaken) {
+        m_heard = true;
+        m_takeWatch.stop();
+        m_unanswered.clear();
+    }
     const PipelineReport was = m_report;
     m_report = report;
     if (m_seekCommand != 0 && report.commandsDone >= m_seekCommand)

@@ -2,6 +2,16 @@
 
 #include "MediaPipeline.h"
 
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QMediaPlayer;
+
 namespace vornika {
 
 class PipelineWorker;
@@ -13,6 +23,8 @@ struct PipelineReport {
     MediaPipeline::Error error = MediaPipeline::Error::None;
     MediaPipeline::Sample sample;
     quint64 commandsDone = 0;
+    // Back from taking the source: reports made on the way there do not say so.
+    bool sourceTaken = false;
 };
 
 // A QMediaPlayer that lives its whole life on a thread of its own. The media backend can block
@@ -43,10 +55,30 @@ public:
     static bool allEnded(int waitMs);
 
 private:
-    void take(const vornika::PipelineReport &report);
-    template <typename Command> void send(Command command);
+    using Command = std::function<void(QMediaPlayer &)>;
+    // Long past what taking a source costs on a loaded machine, and short enough for two more
+    // tries within the loading bound of a recording.
+    static constexpr int kTakeSourceBoundMs = 1500;
+    static constexpr int kMaxTries = 3;
 
-    PipelineWorker *m_worker;
+    void startThread();
+    void letGoOfThread();
+    void retake();
+    static void uncount(std::atomic<bool> &counted);
+    void take(const vornika::PipelineReport &report);
+    void send(Command command);
+    void post(quint64 number, Command command);
+
+    QUrl m_source;
+    PipelineWorker *m_worker = nullptr;
+    // Counts its thread among those not yet ended, until it ends or is given up.
+    std::shared_ptr<std::atomic<bool>> m_counted;
+    QTimer m_takeWatch;
+    // Until the thread is back from taking the source, it may never be: what was handed to it, to
+    // hand on again.
+    std::vector<std::pair<quint64, Command>> m_unanswered;
+    bool m_heard = false;
+    int m_tries = 1;
     PipelineReport m_report;
     quint64 m_commandsSent = 0;
     // A seek handed over and not yet reported done: reads give its target meanwhile.
