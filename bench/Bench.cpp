@@ -139,7 +139,6 @@ private:
 int childLag(int argc, char **argv, const QString &title, const QString &recording)
 {
     QApplication app(argc, argv);
-    installFontSubstitutions();
     const SurahContent *content = contentByTitle(title);
     if (!content)
         return 2;
@@ -227,7 +226,6 @@ private:
 int childCpuPlayer(int argc, char **argv, const QString &recording)
 {
     QApplication app(argc, argv);
-    installFontSubstitutions();
     Player player(kWendalo);
     player.showMainWindow();
     MultimediaControl *control = player.mainWindow()->MMControl1;
@@ -299,9 +297,10 @@ int childStartPlayer(int argc, char **argv)
     return runPlayer(argc, argv, kWendalo);
 }
 
-QFont face(const QString &family, qreal pointSize, QFont::Weight weight)
+// The first installed family that draws a font the layout names, as a plain program would name it.
+QFont face(const QString &layoutFamily, qreal pointSize, QFont::Weight weight)
 {
-    QFont font(family);
+    QFont font(installedFamilies(layoutFamily).constFirst());
     font.setPointSizeF(pointSize);
     font.setWeight(weight);
     return font;
@@ -317,12 +316,12 @@ int childStartReference(int argc, char **argv)
     window.setObjectName(QStringLiteral("reference"));
     auto *layout = new QVBoxLayout(&window);
     auto *instruction = new QLabel(qstr(texts::kInstruction));
-    instruction->setFont(face(QStringLiteral("Rasheeq"), 11.25, QFont::Bold));
+    instruction->setFont(face(kButtonFontFamily, 11.25, QFont::Bold));
     auto *verse = new QLabel(qstr(texts::kBasmala));
-    verse->setFont(face(QStringLiteral("Amiri Quran"), 24, QFont::Normal));
+    verse->setFont(face(kVerseFontFamily, 24, QFont::Normal));
     verse->setAlignment(Qt::AlignCenter);
     auto *button = new QPushButton(qstr(texts::kStartCaption));
-    button->setFont(face(QStringLiteral("Rasheeq"), 12, QFont::Bold));
+    button->setFont(face(kButtonFontFamily, 12, QFont::Bold));
     for (QWidget *widget :
          {static_cast<QWidget *>(instruction), static_cast<QWidget *>(verse), static_cast<QWidget *>(button)})
         layout->addWidget(widget);
