@@ -297,10 +297,9 @@ int childStartPlayer(int argc, char **argv)
     return runPlayer(argc, argv, kWendalo);
 }
 
-// The first installed family that draws a font the layout names, as a plain program would name it.
 QFont face(const QString &layoutFamily, qreal pointSize, QFont::Weight weight)
 {
-    QFont font(installedFamilies(layoutFamily).constFirst());
+    QFont font(installedFamily(layoutFamily));
     font.setPointSizeF(pointSize);
     font.setWeight(weight);
     return font;

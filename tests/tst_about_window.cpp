@@ -176,7 +176,7 @@ void AboutWindowTest::textsFontsAndFrame()
         SkinLabel *label = about.SkinLabels[std::size_t(i)];
         QCOMPARE(label->objectName(), QStringLiteral("SkinLabel%1").arg(i + 1));
         QCOMPARE(label->Caption(), expected[i]);
-        QCOMPARE(label->storedFont().families(), installedFamilies(kAboutFontFamily));
+        QCOMPARE(label->storedFont().family(), installedFamily(kAboutFontFamily));
         QCOMPARE(label->storedFont().pointSizeF(), 8.25);
         QCOMPARE(label->storedFont().weight(), QFont::Normal);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);

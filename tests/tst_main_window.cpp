@@ -91,15 +91,15 @@ void MainWindowTest::textsAndFonts()
     for (const auto &b : buttons) {
         QCOMPARE(b.button->text(), qstr(b.caption));
         QCOMPARE(b.button->toolTip(), qstr(b.tip));
-        QCOMPARE(b.button->font().families(), installedFamilies(kButtonFontFamily));
+        QCOMPARE(b.button->font().family(), installedFamily(kButtonFontFamily));
         QCOMPARE(b.button->font().pointSizeF(), 12.0);
         QCOMPARE(b.button->font().weight(), QFont::Bold);
     }
     QCOMPARE(form.SkinLabel1->Caption(), qstr(texts::kInstruction));
-    QCOMPARE(form.SkinLabel1->storedFont().families(), installedFamilies(kButtonFontFamily));
+    QCOMPARE(form.SkinLabel1->storedFont().family(), installedFamily(kButtonFontFamily));
     QCOMPARE(form.SkinLabel1->storedFont().pointSizeF(), 11.25);
     QCOMPARE(form.SkinLabel1->storedFont().weight(), QFont::Bold);
-    QCOMPARE(form.SkinLabel2->storedFont().families(), installedFamilies(kVerseFontFamily));
+    QCOMPARE(form.SkinLabel2->storedFont().family(), installedFamily(kVerseFontFamily));
     QCOMPARE(form.SkinLabel2->storedFont().pointSizeF(), 24.0);
     QCOMPARE(form.SkinLabel2->storedFont().weight(), QFont::Normal);
     QCOMPARE(form.SkinLabel1->labelSetting(), 1);
@@ -119,7 +119,7 @@ void MainWindowTest::layoutFontsDrawInstalledFaces_data()
             verses << qstr(cue.text);
     const QStringList captions{
         qstr(texts::kStartCaption), qstr(texts::kPauseCaption), qstr(texts::kAboutCaption), qstr(texts::kExitCaption)};
-    // The about dates' slashes come from another font, which Noto Sans Arabic UI lacks.
+    // The about dates' slashes come from another font, like the programs' Latin names.
     const QStringList about{
         qstr(texts::kProgramWord), qstr(texts::kAboutLabel2), qstr(texts::kAboutLabel3), qstr(texts::kAboutLabel7)};
     QTest::newRow("verse") << layoutFont(kVerseFontFamily, 24, 400) << verses << QStringLiteral("Amiri Quran");
@@ -127,6 +127,11 @@ void MainWindowTest::layoutFontsDrawInstalledFaces_data()
     QTest::newRow("instruction") << layoutFont(kButtonFontFamily, 11.25, 700) << QStringList{qstr(texts::kInstruction)}
                                  << QStringLiteral("Rasheeq");
     QTest::newRow("about") << layoutFont(kAboutFontFamily, 8.25, 400) << about << QStringLiteral("Noto Sans Arabic UI");
+    QStringList titles;
+    for (const SurahContent *content : allContentSets())
+        titles << qstr(content->title);
+    QTest::newRow("about, Latin names") << layoutFont(kAboutFontFamily, 8.25, 400) << titles
+                                        << QStringLiteral("DejaVu Sans");
 }
 
 void MainWindowTest::layoutFontsDrawInstalledFaces()
