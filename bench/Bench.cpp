@@ -48,7 +48,7 @@ constexpr int kTailMs = 1000;
 constexpr int kWarmUpMs = 500;
 // Each round plays the whole Wendalo recitation twice, once in the player and once bare.
 constexpr int kCpuRounds = 5;
-constexpr int kStartRounds = 7;
+constexpr int kStartRounds = 15;
 constexpr int kChildTimeoutMs = 180000;
 
 qint64 monotonicNs()
