@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "Fonts.h"
 #include "Form1.h"
+#include "LetGo.h"
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
@@ -695,5 +696,9 @@ int main(int argc, char **argv)
         return childStartPlayer(argc, argv);
     if (mode == QLatin1String("start-reference"))
         return childStartReference(argc, argv);
+    if (isLetGoChild(mode))
+        return letGoChild(argc, argv);
+    if (mode == QLatin1String("--let-go"))
+        return letGoBenchmark(argc, argv);
     return parent(argc, argv);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Playback.h"
+#include "StatusTicks.h"
 
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -26,9 +26,6 @@ public:
     using Mode = PlaybackMode;
     using Failure = PlaybackFailure;
 
-    // Each wake-up costs CPU; the marks below, not this interval, make a verse change on time.
-    static constexpr int kDefaultUpdateInterval = 100;
-
     explicit MultimediaControl(QWidget *parent = nullptr);
     ~MultimediaControl() override;
 
@@ -49,10 +46,9 @@ public:
     Failure failure() const { return m_playback.failure(); }
     QString statusText() const { return failureText(failure()); }
 
-    int updateInterval() const { return m_tick.interval(); }
-    // Positions in ms: while playing, a tick also comes as soon as the position has passed each,
-    // so a reader comparing the position with them sees the crossing at once.
-    void setTickMarks(std::vector<qint64> marks);
+    int updateInterval() const { return m_ticks.updateInterval(); }
+    // Positions in ms: while playing, a tick also comes as soon as the position has passed each.
+    void setTickMarks(std::vector<qint64> marks) { m_ticks.setMarks(std::move(marks)); }
 
 Q_SIGNALS:
     // At every update interval while playing, and once at each change of mode or place of a
@@ -61,21 +57,13 @@ Q_SIGNALS:
     void modeChanged(vornika::PlaybackMode mode);
 
 private:
-    void onPlaybackChanged();
-    void rewind();
-    void tick();
-    void scheduleMarkTick();
+    void showState();
 
     QString m_deviceType;
     QString m_fileName;
     QString m_lastCommand;
     Playback m_playback;
-    Mode m_shownMode = Mode::NotOpen;
-    bool m_shownReady = false;
-    QTimer m_tick;
-    QTimer m_markTick;
-    std::vector<qint64> m_marks;
-    qint64 m_lastTickPosition = 0;
+    StatusTicks m_ticks;
     TransportStrip *m_strip;
 };
 

@@ -1,9 +1,11 @@
 #include "Playback.h"
 
-#include <QAudioOutput>
+#include "ThreadedPipeline.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
+
+#include <utility>
 
 namespace vornika {
 
@@ -24,128 +26,66 @@ PlaybackFailure checkRecording(const QString &path)
 }
 
 Playback::Playback(QObject *parent)
+    : Playback([](const QUrl &source) { return std::make_unique<ThreadedPipeline>(source); }, steadyNs, parent)
+{ }
+
+Playback::Playback(PipelineFactory pipelines, Clock clock, QObject *parent)
     : QObject(parent)
+    , m_pipelines(std::move(pipelines))
+    , m_clock(std::move(clock))
 {
-    m_clock.start();
-    m_watch.setInterval(kFirstMoveWatchMs);
+    m_watch.setInterval(kWatchMs);
     connect(&m_watch, &QTimer::timeout, this, &Playback::watch);
 }
 
 Playback::~Playback()
 {
-    if (m_player) {
-        m_player->disconnect(this);
-        unload();
+    m_watch.stop();
+    if (m_pipeline) {
+        m_pipeline->disconnect(this);
+        m_pipeline.reset();
     }
 }
 
-bool Playback::loading() const { return m_player && m_player->mediaStatus() == QMediaPlayer::LoadingMedia; }
-
-bool Playback::ready() const
+void Playback::letGo()
 {
-    if (!m_player || m_mode == Mode::NotOpen || !m_moved)
-        return false;
-    switch (m_player->mediaStatus()) {
-    case QMediaPlayer::NoMedia:
-    case QMediaPlayer::LoadingMedia:
-    case QMediaPlayer::InvalidMedia: return false;
-    default: return true;
-    }
+    m_watch.stop();
+    if (!m_pipeline)
+        return;
+    m_pipeline->disconnect(this);
+    // Later, as this may run inside one of the pipeline's own signals.
+    m_pipeline.release()->deleteLater();
 }
+
+bool Playback::loading() const { return m_pipeline && m_pipeline->status() == MediaPipeline::Status::Loading; }
 
 bool Playback::running() const
 {
-    return m_mode == Mode::Playing && ready() && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_mode == Mode::Playing && m_started && m_pipeline->state() == MediaPipeline::State::Playing
+        && m_pipeline->status() != MediaPipeline::Status::Loading;
 }
 
 qint64 Playback::position() const
 {
-    if (!m_player || m_mode == Mode::NotOpen)
+    if (!m_pipeline || m_mode == Mode::NotOpen)
         return 0;
+    const MediaPipeline::Sample sample = m_pipeline->sample();
     if (!running())
-        return m_player->position();
-    qint64 now = m_clock.nsecsElapsed();
-    if (!m_estimate.covers(now)) {
-        m_estimate.sample(m_player->position(), m_player->duration(), m_clock.nsecsElapsed());
-        now = m_clock.nsecsElapsed();
-    }
-    return m_estimate.at(now);
+        return sample.positionMs;
+    const qint64 now = m_clock();
+    if (!m_estimate.covers(now))
+        m_estimate.sample(sample.positionMs, sample.durationMs, sample.atNs);
+    return m_estimate.covers(now) ? m_estimate.at(now) : m_estimate.hold(sample.positionMs);
 }
 
-qint64 Playback::pipelinePosition() const { return m_player ? m_player->position() : 0; }
-
-void Playback::ensurePlayer()
-{
-    if (m_player)
-        return;
-    m_audio = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_audio.get());
-    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &Playback::onPlayerStateChanged);
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &Playback::onMediaStatusChanged);
-    // The player asks the pipeline at its own interval anyway; each answer is a fresh sample.
-    connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-        noticeMovement(position);
-        if (!running())
-            return;
-        m_estimate.sample(position, m_player->duration(), m_clock.nsecsElapsed());
-        Q_EMIT positionSampled();
-    });
-    // Handled later: tearing the pipeline down while its own error report is still being delivered
-    // holds the event loop up for a second. By then another recording may be open.
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error == QMediaPlayer::NoError || m_mode == Mode::NotOpen)
-            return;
-        const Failure failure = error == QMediaPlayer::FormatError ? Failure::Unsupported
-            : error == QMediaPlayer::AccessDeniedError             ? Failure::Unreadable
-                                                                   : Failure::Playback;
-        QMetaObject::invokeMethod(
-            this,
-            [this, failure, opened = m_opened] {
-                if (opened == m_opened && m_mode != Mode::NotOpen)
-                    close(failure);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void Playback::unload()
-{
-    m_watch.stop();
-    if (!m_player)
-        return;
-    if (loading()) {
-        // The media backend can deadlock when a pipeline still loading is stopped, sought or torn
-        // down: let that one finish loading on its own, then end it, and go on with a new one.
-        QMediaPlayer *player = m_player.release();
-        QAudioOutput *audio = m_audio.release();
-        player->disconnect(this);
-        connect(player, &QMediaPlayer::mediaStatusChanged, player, [player, audio](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::LoadingMedia)
-                return;
-            player->disconnect();
-            player->stop();
-            player->deleteLater();
-            audio->deleteLater();
-        });
-        return;
-    }
-    if (m_player->error() != QMediaPlayer::NoError) {
-        // Stopping a pipeline that failed, or giving it another source, waits a second for it;
-        // ending it does not. A fresh one plays the next recording.
-        m_player->disconnect(this);
-        m_player.release()->deleteLater();
-        m_audio.release()->deleteLater();
-        return;
-    }
-    m_player->stop();
-    m_player->setSource(QUrl());
-}
+qint64 Playback::pipelinePosition() const { return m_pipeline ? m_pipeline->askPosition() : 0; }
 
 void Playback::open(const QString &path)
 {
-    if (const Failure refused = checkRecording(path); refused != Failure::None)
-        return close(refused);
+    if (const Failure refused = checkRecording(path); refused != Failure::None) {
+        close(refused);
+        return;
+    }
 
     const QFileInfo file(path);
     const FileStamp stamp{file.size(), file.lastModified()};
@@ -153,53 +93,58 @@ void Playback::open(const QString &path)
     if (m_mode != Mode::NotOpen && source == m_source && stamp == m_stamp) {
         // Opening the recording already open goes back to its start, so a further start press
         // restarts the recitation; the pipeline is kept, and one still loading is at its start.
-        m_failure = Failure::None;
+        setFailure(Failure::None);
+        m_estimate.reset();
         if (!loading()) {
-            m_player->stop();
+            m_pipeline->stop();
             // Stopped at the end of the recording, it stays there unless taken back.
-            if (m_player->position() != 0)
-                m_player->setPosition(0);
+            m_pipeline->setPosition(0);
+            Q_EMIT positionJumped();
         }
-        Q_EMIT stateChanged();
         return;
     }
 
-    close(Failure::None);
-    ensurePlayer();
-    ++m_opened;
+    // Another recording takes the place of the open one at once: the mode goes from what it was
+    // straight to stopped, never through "not open".
+    letGo();
     m_source = source;
     m_stamp = stamp;
-    m_moved = false;
-    m_player->setSource(source);
-    m_stallWatch.restart(m_clock.elapsed());
-    m_watch.start(kFirstMoveWatchMs);
+    m_started = false;
+    m_heldAtStart = false;
+    m_playPending = false;
+    m_estimate.reset();
+    m_pipeline = m_pipelines(source);
+    MediaPipeline *pipeline = m_pipeline.get();
+    connect(pipeline, &MediaPipeline::stateChanged, this, &Playback::onStateChanged);
+    connect(pipeline, &MediaPipeline::statusChanged, this, &Playback::onStatusChanged);
+    connect(pipeline, &MediaPipeline::sampled, this, &Playback::onSampled);
+    connect(pipeline, &MediaPipeline::failed, this, &Playback::onFailed);
+    m_stallWatch.restart(nowMs());
+    m_watch.start();
+    setFailure(Failure::None);
     setMode(Mode::Stopped);
 }
 
 void Playback::close(Failure failure)
 {
-    // Closed first, so that the pipeline stopping on its way out is not taken for a stop.
-    m_mode = Mode::NotOpen;
-    m_estimate.reset();
-    unload();
+    letGo();
     m_source.clear();
-    m_failure = failure;
-    m_wasReady = false;
-    Q_EMIT stateChanged();
+    m_started = false;
+    m_heldAtStart = false;
+    m_playPending = false;
+    m_estimate.reset();
+    setFailure(failure);
+    setMode(Mode::NotOpen);
 }
 
-void Playback::fail(Failure failure)
-{
-    m_failure = failure;
-    Q_EMIT stateChanged();
-}
+void Playback::fail(Failure failure) { setFailure(failure); }
 
 bool Playback::refusedWhileClosed()
 {
     if (m_mode != Mode::NotOpen)
         return false;
     // Why nothing is open stays the reason shown.
-    fail(m_failure == Failure::None ? Failure::NotOpen : m_failure);
+    setFailure(m_failure == Failure::None ? Failure::NotOpen : m_failure);
     return true;
 }
 
@@ -207,26 +152,36 @@ void Playback::play()
 {
     if (refusedWhileClosed())
         return;
-    m_player->play();
+    m_heldAtStart = false;
+    m_playPending = m_pipeline->state() != MediaPipeline::State::Playing;
+    m_pipeline->play();
+    if (!m_watch.isActive())
+        m_watch.start();
 }
 
 void Playback::pause()
 {
     if (refusedWhileClosed())
         return;
-    if (m_mode == Mode::Playing)
-        m_player->pause();
+    if (m_mode == Mode::Playing || m_playPending)
+        m_pipeline->pause();
+    m_playPending = false;
 }
 
 void Playback::stop()
 {
     if (refusedWhileClosed())
         return;
+    const bool playPending = std::exchange(m_playPending, false);
+    if (!loading()) {
+        m_pipeline->stop();
+        return;
+    }
     // A recording still loading is at its start already; only the backend's seek would hurt.
-    if (loading())
-        m_player->pause();
-    else
-        m_player->stop();
+    m_heldAtStart = true;
+    if (m_pipeline->state() != MediaPipeline::State::Stopped || playPending)
+        m_pipeline->pause();
+    setMode(Mode::Stopped);
 }
 
 void Playback::rewind()
@@ -234,64 +189,80 @@ void Playback::rewind()
     if (refusedWhileClosed())
         return;
     m_estimate.reset();
-    if (!loading())
-        m_player->setPosition(0);
+    if (loading())
+        return;
+    m_pipeline->setPosition(0);
+    Q_EMIT positionJumped();
 }
 
-void Playback::onPlayerStateChanged()
+void Playback::onStateChanged()
 {
-    if (m_mode == Mode::NotOpen)
-        return;
-    switch (m_player->playbackState()) {
-    case QMediaPlayer::PlayingState: setMode(Mode::Playing); break;
-    case QMediaPlayer::PausedState: setMode(Mode::Paused); break;
-    case QMediaPlayer::StoppedState: setMode(Mode::Stopped); break;
+    switch (m_pipeline->state()) {
+    case MediaPipeline::State::Playing:
+        m_playPending = false;
+        setMode(Mode::Playing);
+        break;
+    case MediaPipeline::State::Paused: setMode(m_heldAtStart ? Mode::Stopped : Mode::Paused); break;
+    case MediaPipeline::State::Stopped: setMode(Mode::Stopped); break;
     }
 }
 
-void Playback::onMediaStatusChanged()
+void Playback::onStatusChanged()
 {
-    if (m_mode == Mode::NotOpen)
-        return;
     // A recording that ends having never moved holds nothing the pipeline could play.
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia && !m_moved && m_player->position() <= 0)
-        return close(Failure::Playback);
-    updateReadiness();
+    if (m_pipeline->status() == MediaPipeline::Status::EndOfMedia && !m_started
+        && m_pipeline->sample().positionMs <= 0) {
+        close(Failure::Playback);
+        return;
+    }
+    // Loaded at last: the watch may sleep if the recording is held.
+    watch();
 }
 
-void Playback::noticeMovement(qint64 position)
+void Playback::onSampled()
 {
-    if (m_moved || position <= 0)
+    const MediaPipeline::Sample sample = m_pipeline->sample();
+    if (!m_started && sample.positionMs > 0 && m_pipeline->status() != MediaPipeline::Status::Loading) {
+        m_started = true;
+        m_estimate.reset();
+        Q_EMIT started();
+    }
+    if (!running())
         return;
-    m_moved = true;
-    updateReadiness();
+    m_estimate.sample(sample.positionMs, sample.durationMs, sample.atNs);
+    Q_EMIT sampled();
 }
 
-void Playback::updateReadiness()
+void Playback::onFailed()
 {
-    if (ready() == m_wasReady)
-        return;
-    m_wasReady = ready();
-    m_estimate.reset();
-    Q_EMIT stateChanged();
+    // Only the pipeline's own word tells a format it does not know; anything else it refuses is
+    // a recording it cannot play, whatever the reason given.
+    switch (m_pipeline->error()) {
+    case MediaPipeline::Error::None: break;
+    case MediaPipeline::Error::Format: close(Failure::Unsupported); break;
+    case MediaPipeline::Error::Access: close(Failure::Unreadable); break;
+    case MediaPipeline::Error::Other: close(Failure::Playback); break;
+    }
 }
 
 void Playback::watch()
 {
-    if (m_mode == Mode::NotOpen)
-        return m_watch.stop();
-    // The pipeline reports its position only now and then: the first movement is looked for
-    // closely, as the verse waits for it.
-    noticeMovement(m_player->position());
-    m_watch.setInterval(m_moved ? kWatchMs : kFirstMoveWatchMs);
-    const bool moving = m_mode == Mode::Playing && m_player->playbackState() == QMediaPlayer::PlayingState
-        && m_player->mediaStatus() != QMediaPlayer::EndOfMedia;
-    if (m_stallWatch.stalled(m_clock.elapsed(), loading(), moving, m_player->position()))
-        return close(Failure::Stalled);
+    if (m_mode == Mode::NotOpen) {
+        m_watch.stop();
+        return;
+    }
+    const bool moving = m_mode == Mode::Playing && m_pipeline->state() == MediaPipeline::State::Playing
+        && m_pipeline->status() != MediaPipeline::Status::EndOfMedia;
+    if (m_stallWatch.stalled(nowMs(), loading(), moving, m_pipeline->sample().positionMs)) {
+        close(Failure::Stalled);
+        return;
+    }
     // Held (paused, stopped, at its end) and loaded, a recording cannot stall: the watch sleeps
     // until it plays again.
     if (!moving && !loading())
         m_watch.stop();
+    else if (!m_watch.isActive())
+        m_watch.start();
 }
 
 void Playback::setMode(Mode mode)
@@ -302,7 +273,15 @@ void Playback::setMode(Mode mode)
     m_mode = mode;
     if (mode == Mode::Playing && !m_watch.isActive())
         m_watch.start();
-    Q_EMIT stateChanged();
+    Q_EMIT modeChanged(mode);
+}
+
+void Playback::setFailure(Failure failure)
+{
+    if (m_failure == failure)
+        return;
+    m_failure = failure;
+    Q_EMIT failureChanged(failure);
 }
 
 } // namespace vornika

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "MediaPipeline.h"
 #include "PlaybackState.h"
 #include "PositionEstimate.h"
 #include "StallWatch.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
-#include <cstdint>
 #include <memory>
-
-class QAudioOutput;
-class QMediaPlayer;
 
 namespace vornika {
 
@@ -23,8 +19,9 @@ namespace vornika {
 // regular file (a folder, a pipe, a device) is refused before it is opened, as reading it could block.
 PlaybackFailure checkRecording(const QString &path);
 
-// One recording in the media pipeline: its life cycle, its position between the pipeline's
-// samples, and a watch that turns a pipeline making no progress into a failure.
+// One recording in a media pipeline: its life cycle, its position between the pipeline's
+// samples, and a watch that turns a pipeline making no progress into a failure. Nothing here
+// waits on the pipeline: it is given commands and read through its last report.
 class Playback : public QObject {
     Q_OBJECT
 
@@ -33,9 +30,10 @@ public:
     using Failure = PlaybackFailure;
 
     static constexpr int kWatchMs = 250;
-    static constexpr int kFirstMoveWatchMs = 20;
 
+    // Plays through Qt's media player, each recording on a thread of its own.
     explicit Playback(QObject *parent = nullptr);
+    Playback(PipelineFactory pipelines, Clock clock, QObject *parent = nullptr);
     ~Playback() override;
 
     // Opens path afresh, or goes back to the start when it is the recording already open.
@@ -51,37 +49,44 @@ public:
 
     Mode mode() const { return m_mode; }
     Failure failure() const { return m_failure; }
-    // The pipeline has taken the recording and its position has moved: what it reports now is the
+    // The position has moved since the recording was opened: what the pipeline reports is the
     // recording's own. A start that fails never gets here.
-    bool ready() const;
+    bool hasStarted() const { return m_started; }
     // Milliseconds from the start; while playing, reads between the pipeline's samples advance by
     // the clock, and held positions are the pipeline's own.
     qint64 position() const;
+    // Asks the pipeline itself, and waits for it: for measurements and tests only.
     qint64 pipelinePosition() const;
-    // Playing and ready: the position moves by itself.
+    // Playing and started: the position moves by itself.
     bool running() const;
 
 Q_SIGNALS:
-    // The mode, the failure or the readiness changed.
-    void stateChanged();
+    void modeChanged(vornika::PlaybackMode mode);
+    void failureChanged(vornika::PlaybackFailure failure);
+    // The position has moved for the first time since the recording was opened.
+    void started();
+    // The position was taken elsewhere (back to the start) rather than moving there.
+    void positionJumped();
     // A fresh position from the pipeline while running.
-    void positionSampled();
+    void sampled();
 
 private:
-    // Lets go of the pipeline; one still loading is left to finish first.
-    void unload();
+    // Lets go of the pipeline, without stopping or waiting for it.
+    void letGo();
     bool loading() const;
     // A command that needs an open recording, given none: reports why and says so.
     bool refusedWhileClosed();
-    void ensurePlayer();
+    qint64 nowMs() const { return m_clock() / 1'000'000; }
     void setMode(Mode mode);
-    void onPlayerStateChanged();
-    void onMediaStatusChanged();
-    // The first position past the start makes the recording ready.
-    void noticeMovement(qint64 position);
-    void updateReadiness();
+    void setFailure(Failure failure);
+    void onStateChanged();
+    void onStatusChanged();
+    void onSampled();
+    void onFailed();
     void watch();
 
+    PipelineFactory m_pipelines;
+    Clock m_clock;
     Mode m_mode = Mode::NotOpen;
     Failure m_failure = Failure::None;
     QUrl m_source;
@@ -93,16 +98,16 @@ private:
     };
     FileStamp m_stamp;
 
-    // Made at the first open, so that start-up does not wait for the media pipeline.
-    std::unique_ptr<QAudioOutput> m_audio;
-    std::unique_ptr<QMediaPlayer> m_player;
-    QElapsedTimer m_clock;
+    std::unique_ptr<MediaPipeline> m_pipeline;
     // A cache behind the const read of the position.
     mutable PositionEstimate m_estimate;
-    // Counts the recordings opened, so that a late report of one is not taken for the next's.
-    quint64 m_opened = 0;
-    bool m_wasReady = false;
-    bool m_moved = false;
+    bool m_started = false;
+    // Stopped while still loading: the pipeline is paused at the start instead, as stopping or
+    // seeking a pipeline that loads can deadlock it; it shows as stopped.
+    bool m_heldAtStart = false;
+    // A play handed over that the pipeline has not yet reported: its word lags behind, and a pause
+    // or stop given meanwhile must still reach it.
+    bool m_playPending = false;
 
     QTimer m_watch;
     StallWatch m_stallWatch;

@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "ProgramPicture.h"
 #include "Texts.h"
+#include "ThreadedPipeline.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@
 namespace vornika {
 
 namespace {
+
+// Long enough for a pipeline that answers to end; a program closed is not held up longer.
+constexpr int kPipelinesEndMs = 1000;
 
 // What the platform says while the application is made, held back until it is known to start.
 struct HeldMessage {
@@ -117,10 +121,20 @@ int runPlayer(int argc, char **argv, const SurahContent &content)
     QApplication::setWindowIcon(programIcon());
     installToolkitTranslations(&app);
 
-    Player player(content);
-    QObject::connect(&player, &Player::programEndRequested, &app, [] { QCoreApplication::exit(0); });
-    player.showMainWindow();
-    return QApplication::exec();
+    int code = 0;
+    {
+        Player player(content);
+        QObject::connect(&player, &Player::programEndRequested, &app, [] { QCoreApplication::exit(0); });
+        player.showMainWindow();
+        code = QApplication::exec();
+    }
+    // The windows are gone; each recording's pipeline ends on its own thread. One still inside the
+    // media backend (its storage does not answer) is not waited for: the process ends around it.
+    if (!ThreadedPipeline::allEnded(kPipelinesEndMs)) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 } // namespace vornika

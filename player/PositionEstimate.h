@@ -54,6 +54,14 @@ public:
         return m_lastGivenMs;
     }
 
+    // A read while the samples do not cover the clock: the sample itself, or the last value given
+    // when that was further on.
+    qint64 hold(qint64 positionMs)
+    {
+        m_lastGivenMs = std::max(m_lastGivenMs, positionMs);
+        return m_lastGivenMs;
+    }
+
 private:
     qint64 m_positionMs = 0;
     qint64 m_durationMs = 0;

@@ -69,6 +69,7 @@ TransportStrip::TransportStrip(QWidget *parent)
 {
     setObjectName(QStringLiteral("strip"));
     setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_StyledBackground);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -94,7 +95,10 @@ void TransportStrip::setState(PlaybackMode mode, const QString &failureText)
     m_buttons[kPause]->setEnabled(mode == PlaybackMode::Playing);
     m_buttons[kStop]->setEnabled(mode == PlaybackMode::Playing || mode == PlaybackMode::Paused);
     m_status->setText(failureText);
-    m_status->setToolTip(failureText);
+    // The tooltip over the whole strip is the control's own; a screen reader hears the failure
+    // on the strip, which has the focus, and on the status.
+    setAccessibleDescription(failureText);
+    m_status->setAccessibleDescription(failureText);
     setStyleProperty(m_status, "failed", !failureText.isEmpty());
     // A current button that went grey hands over to its nearest enabled neighbour.
     if (m_current < 0 || !m_buttons[std::size_t(m_current)]->isEnabled()) {
@@ -128,6 +132,8 @@ void TransportStrip::setCurrent(int index)
 
 void TransportStrip::showCurrent()
 {
+    // With every button grey the strip itself is current, so that the skin frames it.
+    setStyleProperty(this, "current", hasFocus() && m_current < 0);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         if (setStyleProperty(m_buttons[i], "current", hasFocus() && int(i) == m_current))
             m_buttons[i]->update();
@@ -150,12 +156,14 @@ void TransportStrip::keyPressEvent(QKeyEvent *event)
             if (const int next = enabledFrom(m_current + step, step); next >= 0)
                 setCurrent(next);
         }
-        return event->accept();
+        event->accept();
+        return;
     }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         if (QToolButton *button = currentButton())
             button->animateClick();
-        return event->accept();
+        event->accept();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -1,88 +1,153 @@
 // A bare QMediaPlayer, as any program would use it, asked whether it plays a file: the position
 // must advance and the end of the media come no sooner than real time allows, with no error on
-// the way.
+// the way. The player lives on a thread of its own, as the backend can deadlock the thread that
+// gives it a source: a row that meets that fails by its bound instead of hanging the test.
 #pragma once
 
 #include <QAudioOutput>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMediaPlayer>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QUrl>
+
+#include <memory>
 
 namespace vornika::testing {
 
-class BarePipeline : public QObject {
+class BarePipeline {
 public:
     static constexpr int kGiveUpMs = 20000;
+    // How long the end waits for the player's thread; one still stuck in the backend is left.
+    static constexpr int kEndWaitMs = 3000;
 
     // Starts at once unless told to wait for start().
     explicit BarePipeline(const QString &path, bool startNow = true)
         : m_source(QUrl::fromLocalFile(path))
+        , m_seen(std::make_shared<Seen>())
+        , m_thread(new QThread)
+        , m_home(new QObject)
     {
-        m_player.setAudioOutput(&m_audio);
-        connect(&m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-            if (position <= 0)
-                return;
-            m_firstPosition = m_firstPosition < 0 ? position : m_firstPosition;
-            m_lastPosition = position;
-        });
-        connect(&m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &text) {
-            if (error != QMediaPlayer::NoError && m_error.isEmpty())
-                m_error = text.isEmpty() ? QStringLiteral("error %1").arg(int(error)) : text;
-        });
-        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia && !m_ended) {
-                m_ended = true;
-                m_endedAt = m_clock.elapsed();
-            }
-        });
+        m_home->moveToThread(m_thread);
+        m_thread->start();
         if (startNow)
             start();
     }
 
-    void start()
+    ~BarePipeline()
     {
-        m_clock.start();
-        m_player.setSource(m_source);
-        m_player.play();
+        QObject *home = m_home;
+        QMetaObject::invokeMethod(
+            home,
+            [home] {
+                delete home; // its player and audio output with it
+                QThread::currentThread()->quit();
+            },
+            Qt::QueuedConnection);
+        if (m_thread->wait(kEndWaitMs))
+            delete m_thread;
     }
 
-    bool done() const { return m_ended || !m_error.isEmpty() || (m_clock.isValid() && m_clock.elapsed() > kGiveUpMs); }
+    BarePipeline(const BarePipeline &) = delete;
+    BarePipeline &operator=(const BarePipeline &) = delete;
 
-    bool moved() const { return m_firstPosition > 0; }
+    void start()
+    {
+        {
+            const QMutexLocker lock(&m_seen->mutex);
+            m_seen->clock.start();
+        }
+        QMetaObject::invokeMethod(
+            m_home,
+            [home = m_home, seen = m_seen, source = m_source] {
+                auto *audio = new QAudioOutput(home);
+                auto *player = new QMediaPlayer(home);
+                player->setAudioOutput(audio);
+                QObject::connect(player, &QMediaPlayer::positionChanged, home, [seen](qint64 position) {
+                    const QMutexLocker lock(&seen->mutex);
+                    if (position <= 0)
+                        return;
+                    seen->firstPosition = seen->firstPosition < 0 ? position : seen->firstPosition;
+                    seen->lastPosition = position;
+                });
+                QObject::connect(
+                    player, &QMediaPlayer::errorOccurred, home, [seen](QMediaPlayer::Error error, const QString &text) {
+                        const QMutexLocker lock(&seen->mutex);
+                        if (error != QMediaPlayer::NoError && seen->error.isEmpty())
+                            seen->error = text.isEmpty() ? QStringLiteral("error %1").arg(int(error)) : text;
+                    });
+                QObject::connect(
+                    player, &QMediaPlayer::mediaStatusChanged, home, [seen](QMediaPlayer::MediaStatus status) {
+                        const QMutexLocker lock(&seen->mutex);
+                        if (status == QMediaPlayer::EndOfMedia && !seen->ended) {
+                            seen->ended = true;
+                            seen->endedAt = seen->clock.elapsed();
+                        }
+                    });
+                player->setSource(source);
+                player->play();
+            },
+            Qt::QueuedConnection);
+    }
 
-    bool plays() const { return m_error.isEmpty() && m_ended && realTime(); }
+    bool done() const
+    {
+        const QMutexLocker lock(&m_seen->mutex);
+        return m_seen->ended || !m_seen->error.isEmpty()
+            || (m_seen->clock.isValid() && m_seen->clock.elapsed() > kGiveUpMs);
+    }
+
+    bool moved() const
+    {
+        const QMutexLocker lock(&m_seen->mutex);
+        return m_seen->firstPosition > 0;
+    }
+
+    bool plays() const
+    {
+        const QMutexLocker lock(&m_seen->mutex);
+        return m_seen->error.isEmpty() && m_seen->ended && m_seen->realTime();
+    }
 
     // Why it does not play, or what it played.
     QString verdict() const
     {
-        if (!m_error.isEmpty())
-            return m_error;
-        if (!m_ended)
+        const QMutexLocker lock(&m_seen->mutex);
+        const Seen &seen = *m_seen;
+        if (!seen.error.isEmpty())
+            return seen.error;
+        if (!seen.ended)
             return QStringLiteral("no end within %1 ms").arg(kGiveUpMs);
-        if (!moved())
+        if (seen.firstPosition <= 0)
             return QStringLiteral("ended without the position moving");
-        if (!realTime())
-            return QStringLiteral("ended at %1 ms after %2 ms").arg(m_lastPosition).arg(m_endedAt);
-        return QStringLiteral("played to %1 ms").arg(m_lastPosition);
+        if (!seen.realTime())
+            return QStringLiteral("ended at %1 ms after %2 ms").arg(seen.lastPosition).arg(seen.endedAt);
+        return QStringLiteral("played to %1 ms").arg(seen.lastPosition);
     }
 
 private:
-    // The end came no sooner than the recording's length after the start; when the event loop
-    // is held up, reports come late, never early.
-    bool realTime() const { return m_lastPosition >= 100 && m_endedAt >= m_lastPosition * 3 / 4; }
+    // What the player's thread saw, read here under the lock.
+    struct Seen {
+        QMutex mutex;
+        QElapsedTimer clock;
+        qint64 firstPosition = -1;
+        qint64 lastPosition = -1;
+        qint64 endedAt = 0;
+        QString error;
+        bool ended = false;
+
+        // The end came no sooner than the recording's length after the start; when the event loop
+        // is held up, reports come late, never early.
+        bool realTime() const { return lastPosition >= 100 && endedAt >= lastPosition * 3 / 4; }
+    };
 
     QUrl m_source;
-    QAudioOutput m_audio;
-    QMediaPlayer m_player;
-    QElapsedTimer m_clock;
-    qint64 m_firstPosition = -1;
-    qint64 m_lastPosition = -1;
-    qint64 m_endedAt = 0;
-    QString m_error;
-    bool m_ended = false;
+    std::shared_ptr<Seen> m_seen;
+    QThread *m_thread;
+    // Lives on the thread, and holds the player there.
+    QObject *m_home;
 };
 
 } // namespace vornika::testing

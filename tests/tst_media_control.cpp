@@ -2,7 +2,9 @@
 #include "MultimediaControl.h"
 #include "TestSupport.h"
 #include "Texts.h"
+#include "ThreadedPipeline.h"
 #include "TransportStrip.h"
+#include "WavBytes.h"
 #include "WavWriter.h"
 
 #include <QFile>
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void statusTexts_data();
     void statusTexts();
     void stripIsOneTabStopWalkedByArrows();
+    void stopWhileLoadingShowsStopped();
+    void anotherRecordingNeverGreysTheStrip();
 
 private:
     QTemporaryDir m_dir;
@@ -412,6 +416,51 @@ void MediaControlTest::stripIsOneTabStopWalkedByArrows()
     // One more Tab leaves the control altogether.
     QTest::keyClick(strip, Qt::Key_Tab);
     QVERIFY(before->hasFocus());
+}
+
+void MediaControlTest::stopWhileLoadingShowsStopped()
+{
+    // Samples past 2 GiB keep the media pipeline loading for seconds.
+    const QString huge = m_dir.filePath(QStringLiteral("huge.wav"));
+    QVERIFY(testing::writeSparseWav(huge, qint64(3) << 30));
+    {
+        MultimediaControl control;
+        auto *play = control.findChild<QToolButton *>(QStringLiteral("play"));
+        auto *stop = control.findChild<QToolButton *>(QStringLiteral("stop"));
+        openAndPlay(control, huge);
+        QTRY_COMPARE(control.mode(), Mode::Playing);
+        control.setCommand(QStringLiteral("stop"));
+        QCOMPARE(control.mode(), Mode::Stopped);
+        QTest::qWait(1000);
+        QCOMPARE(control.mode(), Mode::Stopped);
+        QCOMPARE(control.failure(), Failure::None);
+        QVERIFY(play->isEnabled());
+        QVERIFY(!stop->isEnabled());
+    }
+    // Let go while it loads, its thread ends with it rather than reading on.
+    QVERIFY(ThreadedPipeline::allEnded(20000));
+}
+
+void MediaControlTest::anotherRecordingNeverGreysTheStrip()
+{
+    const QString other = m_dir.filePath(QStringLiteral("other.wav"));
+    QVERIFY(writeFile(other, silentWav(3000)));
+    MultimediaControl control;
+    auto *rewind = control.findChild<QToolButton *>(QStringLiteral("rewind"));
+    openAndPlay(control, m_good);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 300, 5000);
+    std::vector<Mode> modes;
+    bool everGrey = false;
+    connect(&control, &MultimediaControl::modeChanged, this, [&](Mode mode) {
+        modes.push_back(mode);
+        everGrey = everGrey || !rewind->isEnabled();
+    });
+    openAndPlay(control, other);
+    QTRY_VERIFY_WITH_TIMEOUT(position(control) > 200, 5000);
+    QCOMPARE(control.mode(), Mode::Playing);
+    QVERIFY(std::find(modes.begin(), modes.end(), Mode::NotOpen) == modes.end());
+    QVERIFY(!everGrey);
+    QVERIFY(modes.size() >= 2);
 }
 
 QTEST_MAIN(MediaControlTest)
