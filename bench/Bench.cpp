@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <sys/resource.h>
@@ -47,7 +49,7 @@ constexpr int kTailMs = 1000;
 constexpr int kWarmUpMs = 500;
 // Each round plays the whole Wendalo recitation twice, once in the player and once bare.
 constexpr int kCpuRounds = 5;
-constexpr int kStartRounds = 7;
+constexpr int kStartRounds = 15;
 constexpr int kChildTimeoutMs = 180000;
 
 qint64 monotonicNs()
@@ -138,7 +140,6 @@ private:
 int childLag(int argc, char **argv, const QString &title, const QString &recording)
 {
     QApplication app(argc, argv);
-    installFontSubstitutions();
     const SurahContent *content = contentByTitle(title);
     if (!content)
         return 2;
@@ -226,7 +227,6 @@ private:
 int childCpuPlayer(int argc, char **argv, const QString &recording)
 {
     QApplication app(argc, argv);
-    installFontSubstitutions();
     Player player(kWendalo);
     player.showMainWindow();
     MultimediaControl *control = player.mainWindow()->MMControl1;
@@ -298,14 +298,40 @@ int childStartPlayer(int argc, char **argv)
     return runPlayer(argc, argv, kWendalo);
 }
 
-int childStartLabel(int argc, char **argv)
+QFont face(const QString &layoutFamily, qreal pointSize, QFont::Weight weight)
+{
+    QFont font(installedFamily(layoutFamily));
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
+// What a plain Qt program does to show what the player's first window shows: the faces that
+// window draws with, named as installed, and a style sheet of the skin's kind, in one window.
+int childStartReference(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    installFontSubstitutions();
     installFirstPaintProbe();
-    QLabel label(qstr(texts::kBasmala));
-    label.setFont(layoutFont(kVerseFontFamily, 24, 400));
-    label.show();
+    QWidget window;
+    window.setObjectName(QStringLiteral("reference"));
+    auto *layout = new QVBoxLayout(&window);
+    auto *instruction = new QLabel(qstr(texts::kInstruction));
+    instruction->setFont(face(kButtonFontFamily, 11.25, QFont::Bold));
+    auto *verse = new QLabel(qstr(texts::kBasmala));
+    verse->setFont(face(kVerseFontFamily, 24, QFont::Normal));
+    verse->setAlignment(Qt::AlignCenter);
+    auto *button = new QPushButton(qstr(texts::kStartCaption));
+    button->setFont(face(kButtonFontFamily, 12, QFont::Bold));
+    for (QWidget *widget :
+         {static_cast<QWidget *>(instruction), static_cast<QWidget *>(verse), static_cast<QWidget *>(button)})
+        layout->addWidget(widget);
+    window.setStyleSheet(QStringLiteral(
+        "#reference { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e8f0e8, stop: 1 #d0e0d0); }"
+        "QLabel { color: #003000; background: transparent; }"
+        "QPushButton { color: #003000; border: 1px solid #608060; border-radius: 7px; padding: 4px;"
+        " background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f0f8f0, stop: 1 #a0c8a0); }"
+        "QPushButton:hover { background: #c0e0c0; }"));
+    window.show();
     return QApplication::exec();
 }
 
@@ -426,8 +452,8 @@ struct CpuFigures {
 
 struct StartFigures {
     std::vector<double> player;
-    std::vector<double> label;
-    std::vector<double> rssLabel;
+    std::vector<double> reference;
+    std::vector<double> rssReference;
 };
 
 // Verse-switch lag over whole recitations, one child per content set.
@@ -478,14 +504,14 @@ std::optional<StartFigures> measureStartUp(const QString &xDisplay = {})
     StartFigures figures;
     for (int round = 0; round < kStartRounds; ++round) {
         const ChildResult player = runChild({QStringLiteral("start-player")}, xDisplay);
-        const ChildResult label = runChild({QStringLiteral("start-label")}, xDisplay);
-        if (!player.ok || !label.ok)
+        const ChildResult reference = runChild({QStringLiteral("start-reference")}, xDisplay);
+        if (!player.ok || !reference.ok)
             return std::nullopt;
         figures.player.push_back((valueOf(player, QStringLiteral("painted")).value_or(0) - double(player.startedNs))
                                  / 1e6);
-        figures.label.push_back((valueOf(label, QStringLiteral("painted")).value_or(0) - double(label.startedNs))
-                                / 1e6);
-        figures.rssLabel.push_back(valueOf(label, QStringLiteral("rss")).value_or(0));
+        figures.reference.push_back(
+            (valueOf(reference, QStringLiteral("painted")).value_or(0) - double(reference.startedNs)) / 1e6);
+        figures.rssReference.push_back(valueOf(reference, QStringLiteral("rss")).value_or(0));
     }
     return figures;
 }
@@ -533,12 +559,33 @@ void reportLag(QTextStream &out, const std::vector<LagRow> &rows, std::vector<do
         out << "  " << stray << " switches matched no cue\n";
 }
 
-void reportStartUp(QTextStream &out, const char *where, const StartFigures &start)
+void reportStartUp(QTextStream &out, const StartFigures &start, const std::optional<StartFigures> &startX)
 {
-    const double player = median(start.player), label = median(start.label);
-    out << "\nStart-up " << where << ", process start to first painted window, ms (median of " << kStartRounds << ")\n";
-    out << "  player " << fixed(player) << "   minimal label " << fixed(label) << "   ratio "
-        << fixed(label > 0 ? player / label : 0, 2) << "\n";
+    const auto section = [&out](const char *where, const StartFigures &figures) {
+        const double player = median(figures.player), reference = median(figures.reference);
+        out << "\nStart-up " << where << ", process start to first painted window, ms (median of " << kStartRounds
+            << ")\n";
+        out << "  player " << fixed(player) << "   reference window " << fixed(reference) << "   ratio "
+            << fixed(reference > 0 ? player / reference : 0, 2) << "\n";
+    };
+    section("offscreen", start);
+    if (startX)
+        section("on an X server (Xvfb)", *startX);
+    else
+        out << "\nStart-up on an X server: not measured, no Xvfb could be started\n";
+}
+
+void startUpTargets(QTextStream &out, const StartFigures &start, const std::optional<StartFigures> &startX)
+{
+    const auto target = [&out](const char *where, const StartFigures &figures) {
+        const double player = median(figures.player), reference = median(figures.reference);
+        const double ratio = reference > 0 ? player / reference : 0;
+        out << "  start-up ratio <= 1.25, " << where << ": " << fixed(ratio, 2) << "  "
+            << verdict(reference > 0 && ratio <= 1.25) << "\n";
+    };
+    target("offscreen", start);
+    if (startX)
+        target("X server", *startX);
 }
 
 void report(QTextStream &out, const std::vector<LagRow> &lagRows, const CpuFigures &cpu, const StartFigures &start,
@@ -548,21 +595,16 @@ void report(QTextStream &out, const std::vector<LagRow> &lagRows, const CpuFigur
     reportLag(out, lagRows, allPaint);
 
     const double cpuP = median(cpu.player), cpuB = median(cpu.bare);
-    const double startP = median(start.player), startL = median(start.label);
     const double memP = median(cpu.rssPlayer) / 1024, memB = median(cpu.rssBare) / 1024;
-    const double memL = median(start.rssLabel) / 1024;
+    const double memR = median(start.rssReference) / 1024;
     out << "\nCPU while playing the whole Wendalo recitation (" << fixed(cpu.seconds) << " s), ms of CPU per s"
         << " of playback, median of " << kCpuRounds << "\n";
     out << "  player " << fixed(cpuP, 2) << "   bare QMediaPlayer " << fixed(cpuB, 2) << "   ratio "
         << fixed(cpuB > 0 ? cpuP / cpuB : 0, 2) << "\n";
-    reportStartUp(out, "offscreen", start);
-    if (startX)
-        reportStartUp(out, "on an X server (Xvfb)", *startX);
-    else
-        out << "\nStart-up on an X server: not measured, no Xvfb could be started\n";
+    reportStartUp(out, start, startX);
     out << "\nPeak resident memory, MiB\n";
-    out << "  player while playing " << fixed(memP) << "   bare player " << fixed(memB) << "   minimal label "
-        << fixed(memL) << "\n";
+    out << "  player while playing " << fixed(memP) << "   bare player " << fixed(memB) << "   reference window "
+        << fixed(memR) << "\n";
 
     out << "\nTargets\n";
     const bool sawSwitches = !allPaint.empty();
@@ -571,14 +613,9 @@ void report(QTextStream &out, const std::vector<LagRow> &lagRows, const CpuFigur
     out << "  median lag <= 8 ms: " << fixed(median(allPaint)) << "  " << verdict(sawSwitches && median(allPaint) <= 8)
         << "\n";
     out << "  CPU ratio <= 1.5: " << fixed(cpuP / cpuB, 2) << "  " << verdict(cpuP <= 1.5 * cpuB) << "\n";
-    out << "  start-up ratio <= 1.5, offscreen: " << fixed(startP / startL, 2) << "  "
-        << verdict(startP <= 1.5 * startL) << "\n";
-    if (startX) {
-        const double xP = median(startX->player), xL = median(startX->label);
-        out << "  start-up ratio <= 1.5, X server: " << fixed(xP / xL, 2) << "  " << verdict(xP <= 1.5 * xL) << "\n";
-    }
-    out << "  memory <= bare + label: " << fixed(memP) << " vs " << fixed(memB + memL) << "  "
-        << verdict(memP <= memB + memL) << "\n";
+    startUpTargets(out, start, startX);
+    out << "  memory <= bare + reference: " << fixed(memP) << " vs " << fixed(memB + memR) << "  "
+        << verdict(memP <= memB + memR) << "\n";
 }
 
 int parent(int argc, char **argv)
@@ -612,9 +649,17 @@ int parent(int argc, char **argv)
         << ", offscreen and Xvfb, silent 8 kHz recordings\n";
     out.flush();
 
-    const std::optional<std::vector<LagRow>> lag = measureLag(titles, recordingFor);
-    const std::optional<CpuFigures> cpu = lag ? measureCpu(recordingFor(kWendalo)) : std::nullopt;
-    const std::optional<StartFigures> start = cpu ? measureStartUp() : std::nullopt;
+    // The start-up alone takes well under a minute.
+    const bool startUpOnly = args.contains(QStringLiteral("--start-up"));
+    std::optional<std::vector<LagRow>> lag;
+    std::optional<CpuFigures> cpu;
+    if (!startUpOnly) {
+        lag = measureLag(titles, recordingFor);
+        cpu = lag ? measureCpu(recordingFor(kWendalo)) : std::nullopt;
+        if (!cpu)
+            return 1;
+    }
+    const std::optional<StartFigures> start = measureStartUp();
     if (!start)
         return 1;
     // A server of our own, so that no other program's windows share it.
@@ -626,7 +671,13 @@ int parent(int argc, char **argv)
         if (!startX)
             return 1;
     }
-    report(out, *lag, *cpu, *start, startX);
+    if (startUpOnly) {
+        reportStartUp(out, *start, startX);
+        out << "\nTargets\n";
+        startUpTargets(out, *start, startX);
+    } else {
+        report(out, *lag, *cpu, *start, startX);
+    }
     return 0;
 }
 
@@ -643,8 +694,8 @@ int main(int argc, char **argv)
         return childCpuBare(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (mode == QLatin1String("start-player"))
         return childStartPlayer(argc, argv);
-    if (mode == QLatin1String("start-label"))
-        return childStartLabel(argc, argv);
+    if (mode == QLatin1String("start-reference"))
+        return childStartReference(argc, argv);
     if (isLetGoChild(mode))
         return letGoChild(argc, argv);
     if (mode == QLatin1String("--let-go"))

@@ -6,7 +6,6 @@
 #include "LetGo.h"
 
 #include "FileBytes.h"
-#include "Fonts.h"
 #include "Form1.h"
 #include "MultimediaControl.h"
 #include "Player.h"
@@ -157,7 +156,6 @@ int letGoChild(int argc, char **argv)
 {
     const bool pressAgain = QString::fromLocal8Bit(argv[1]) == kStuckMode;
     QApplication app(argc, argv);
-    installFontSubstitutions();
     auto player = std::make_unique<Player>(kWendalo);
     player->showMainWindow();
     Form1 *form = player->mainWindow();

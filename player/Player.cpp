@@ -1,6 +1,5 @@
 #include "Player.h"
 
-#include "Fonts.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "ProgramPicture.h"
@@ -9,14 +8,12 @@
 #include "Translations.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QList>
 #include <QScreen>
 #include <QStyle>
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace vornika {
 
@@ -120,11 +117,6 @@ int runPlayer(int argc, char **argv, const SurahContent &content)
     g_outerHandler = qInstallMessageHandler(holdStartUpMessage);
     QApplication app(programNameOnly, argv);
     releaseStartUpMessages();
-    installFontSubstitutions();
-    // Qt reads the system's font list at the first use of a font, which the main window's labels
-    // would wait for; a thread reads it (Qt guards that list with a lock of its own) while the
-    // window's icon and other controls are made.
-    std::thread fontList([] { QFontDatabase::families(); });
     QApplication::setApplicationName(qstr(content.title));
     QApplication::setWindowIcon(programIcon());
     installToolkitTranslations(&app);
@@ -132,7 +124,6 @@ int runPlayer(int argc, char **argv, const SurahContent &content)
     int code = 0;
     {
         Player player(content);
-        fontList.join();
         QObject::connect(&player, &Player::programEndRequested, &app, [] { QCoreApplication::exit(0); });
         player.showMainWindow();
         code = QApplication::exec();

@@ -48,7 +48,6 @@ class AboutWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutions(); }
     void oneWindowAtATime();
     void closedWindowLoadsAfresh();
     void mainWindowWorksWhileItIsOpen();
@@ -177,7 +176,7 @@ void AboutWindowTest::textsFontsAndFrame()
         SkinLabel *label = about.SkinLabels[std::size_t(i)];
         QCOMPARE(label->objectName(), QStringLiteral("SkinLabel%1").arg(i + 1));
         QCOMPARE(label->Caption(), expected[i]);
-        QCOMPARE(label->storedFont().family(), kAboutFontFamily);
+        QCOMPARE(label->storedFont().family(), installedFamily(kAboutFontFamily));
         QCOMPARE(label->storedFont().pointSizeF(), 8.25);
         QCOMPARE(label->storedFont().weight(), QFont::Normal);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);

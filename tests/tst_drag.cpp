@@ -1,5 +1,4 @@
 // Dragging the real main window by its verse area, in a real X session.
-#include "Fonts.h"
 #include "Form1.h"
 #include "ImageArea.h"
 #include "SkinLabel.h"
@@ -61,7 +60,6 @@ private:
 void DragTest::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X server");
-    installFontSubstitutions();
     m_pointerAtStart = QCursor::pos();
 }
 

@@ -1,5 +1,4 @@
 // The real Wendalo window in a real X session: press start and watch the verses follow.
-#include "Fonts.h"
 #include "Form1.h"
 #include "MultimediaControl.h"
 #include "Player.h"
@@ -31,7 +30,6 @@ private:
 void EndToEndTest::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X server");
-    installFontSubstitutions();
     // The program looks for its recording in its own folder.
     m_recording = recordingBesideTests(kWendalo);
     QVERIFY(writeFile(m_recording, silentWav(7000)));

@@ -1,6 +1,5 @@
 // The farewell box as the platform shows it: its one button in the user's language, from Qt's
 // own translations, showing that word alone with room around it, and room for its whole title.
-#include "Fonts.h"
 #include "Form1.h"
 #include "Texts.h"
 #include "Translations.h"
@@ -25,7 +24,6 @@ class FarewellBoxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutions(); }
     void buttonInTheUsersLanguage_data();
     void buttonInTheUsersLanguage();
 };

@@ -46,7 +46,6 @@ private:
 
 void LabelUpdatesTest::init()
 {
-    installFontSubstitutions();
     m_window = new QWidget;
     m_label = new SkinLabel(m_window, QStringLiteral("SkinLabel2"), layoutFont(kVerseFontFamily, 24, 400), 1);
     m_label->setGeometry(24, 40, 329, 161);

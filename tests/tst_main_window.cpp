@@ -1,4 +1,5 @@
 // Form1 as the child and parent meet it: its layout, its texts, and the ways out of the program.
+#include "Catalogue.h"
 #include "Fonts.h"
 #include "Form1.h"
 #include "ImageArea.h"
@@ -12,14 +13,17 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace vornika;
@@ -28,10 +32,11 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutions(); }
     void layout_data();
     void layout();
     void textsAndFonts();
+    void layoutFontsDrawInstalledFaces_data();
+    void layoutFontsDrawInstalledFaces();
     void windowFrameAndPointers();
     void tabOrderSkipsFramesAndLabels();
     void startsShowingItsStartingTextAndPlaysNothing();
@@ -86,22 +91,66 @@ void MainWindowTest::textsAndFonts()
     for (const auto &b : buttons) {
         QCOMPARE(b.button->text(), qstr(b.caption));
         QCOMPARE(b.button->toolTip(), qstr(b.tip));
-        QCOMPARE(b.button->font().family(), kButtonFontFamily);
+        QCOMPARE(b.button->font().family(), installedFamily(kButtonFontFamily));
         QCOMPARE(b.button->font().pointSizeF(), 12.0);
         QCOMPARE(b.button->font().weight(), QFont::Bold);
     }
     QCOMPARE(form.SkinLabel1->Caption(), qstr(texts::kInstruction));
-    QCOMPARE(form.SkinLabel1->storedFont().family(), kButtonFontFamily);
+    QCOMPARE(form.SkinLabel1->storedFont().family(), installedFamily(kButtonFontFamily));
     QCOMPARE(form.SkinLabel1->storedFont().pointSizeF(), 11.25);
     QCOMPARE(form.SkinLabel1->storedFont().weight(), QFont::Bold);
-    QCOMPARE(form.SkinLabel2->storedFont().family(), kVerseFontFamily);
+    QCOMPARE(form.SkinLabel2->storedFont().family(), installedFamily(kVerseFontFamily));
     QCOMPARE(form.SkinLabel2->storedFont().pointSizeF(), 24.0);
     QCOMPARE(form.SkinLabel2->storedFont().weight(), QFont::Normal);
     QCOMPARE(form.SkinLabel1->labelSetting(), 1);
     QCOMPARE(form.SkinLabel2->labelSetting(), 1);
     QCOMPARE(form.MMControl1->toolTip(), qstr(texts::kTransportTip));
-    // The layout's font names reach real Arabic fonts.
-    QVERIFY(QFontInfo(form.SkinLabel2->font()).family().contains(QLatin1String("Amiri")));
+}
+
+void MainWindowTest::layoutFontsDrawInstalledFaces_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("face");
+    // Every verse, marks and all, and the fixed texts in Arabic letters alone.
+    QStringList verses{qstr(texts::kVerseStartText), qstr(texts::kBasmala), qstr(texts::kClosingFormula)};
+    for (const SurahContent *content : allContentSets())
+        for (const VerseCue &cue : content->cues)
+            verses << qstr(cue.text);
+    const QStringList captions{
+        qstr(texts::kStartCaption), qstr(texts::kPauseCaption), qstr(texts::kAboutCaption), qstr(texts::kExitCaption)};
+    // The about dates' slashes come from another font, like the programs' Latin names.
+    const QStringList about{
+        qstr(texts::kProgramWord), qstr(texts::kAboutLabel2), qstr(texts::kAboutLabel3), qstr(texts::kAboutLabel7)};
+    QTest::newRow("verse") << layoutFont(kVerseFontFamily, 24, 400) << verses << QStringLiteral("Amiri Quran");
+    QTest::newRow("buttons") << layoutFont(kButtonFontFamily, 12, 700) << captions << QStringLiteral("Rasheeq");
+    QTest::newRow("instruction") << layoutFont(kButtonFontFamily, 11.25, 700) << QStringList{qstr(texts::kInstruction)}
+                                 << QStringLiteral("Rasheeq");
+    QTest::newRow("about") << layoutFont(kAboutFontFamily, 8.25, 400) << about << QStringLiteral("Noto Sans Arabic UI");
+    QStringList titles;
+    for (const SurahContent *content : allContentSets())
+        titles << qstr(content->title);
+    QTest::newRow("about, Latin names") << layoutFont(kAboutFontFamily, 8.25, 400) << titles
+                                        << QStringLiteral("DejaVu Sans");
+}
+
+void MainWindowTest::layoutFontsDrawInstalledFaces()
+{
+    QFETCH(QFont, font);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, face);
+    for (const QString &text : std::as_const(texts)) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY2(!runs.isEmpty(), qPrintable(text));
+        // A glyph taken from a fallback font would show a mark or letter in another hand.
+        for (const QGlyphRun &run : runs)
+            QVERIFY2(run.rawFont().familyName().compare(face, Qt::CaseInsensitive) == 0,
+                     qPrintable(QStringLiteral("%1: drawn in %2").arg(text, run.rawFont().familyName())));
+    }
 }
 
 void MainWindowTest::windowFrameAndPointers()

@@ -26,7 +26,6 @@ class SkinTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutions(); }
     void vgreenSettings();
     void templateIsFilled();
     void faultySkins_data();

@@ -2,7 +2,6 @@
 // its box and its frame with room to spare, placed as its label setting says. Sizes and ink are
 // read from what Qt rendered.
 #include "Catalogue.h"
-#include "Fonts.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "MultimediaControl.h"
@@ -162,7 +161,6 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutions(); }
     void everyFixedText_data();
     void everyFixedText();
     void everyToolTip();

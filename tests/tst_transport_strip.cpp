@@ -1,7 +1,6 @@
 // The transport strip in the main window as a user meets it: what its tooltip says wherever the
 // pointer rests, what a failure leaves for a screen reader, and how it takes the keyboard while
 // nothing is open.
-#include "Fonts.h"
 #include "Form1.h"
 #include "Ink.h"
 #include "MultimediaControl.h"
@@ -53,7 +52,6 @@ class TransportStripTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutions(); }
     void toolTipIsTheControlsOwnAllOverTheStrip_data();
     void toolTipIsTheControlsOwnAllOverTheStrip();
     void failureIsReadOutAndClearedWithIt();

@@ -1,7 +1,6 @@
 // Both windows of every deliverable, built offscreen with its own content set: the measurements,
 // label settings and title in which the deliverables differ.
 #include "Catalogue.h"
-#include "Fonts.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "ImageArea.h"
@@ -98,14 +97,11 @@ class WindowsPerSetTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void mainWindow_data();
     void mainWindow();
     void aboutWindow_data();
     void aboutWindow();
 };
-
-void WindowsPerSetTest::initTestCase() { installFontSubstitutions(); }
 
 void WindowsPerSetTest::mainWindow_data() { addRows(); }
 
