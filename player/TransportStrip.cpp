@@ -1,12 +1,19 @@
 #include "TransportStrip.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace vornika {
 
@@ -33,14 +40,69 @@ bool setStyleProperty(QWidget *widget, const char *name, bool value)
     return true;
 }
 
+enum class Glyph : std::uint8_t { Rewind, Play, Pause, Stop };
+
+// The transport glyphs, drawn at whatever size is asked: the style's own media icons are first
+// looked up in the desktop's icon theme, which cost a sixth of the start-up.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(Glyph glyph)
+        : m_glyph(glyph)
+    { }
+
+    QIconEngine *clone() const override { return new GlyphEngine(m_glyph); }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QGuiApplication::palette();
+        const QColor ink = mode == QIcon::Disabled ? palette.color(QPalette::Disabled, QPalette::ButtonText)
+                                                   : palette.color(QPalette::Active, QPalette::ButtonText);
+        const qreal side = std::min(rect.width(), rect.height()) * 0.75;
+        const QRectF box(rect.center().x() + 1 - side / 2, rect.center().y() + 1 - side / 2, side, side);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ink);
+        const qreal x = box.left(), y = box.top(), w = box.width(), h = box.height();
+        switch (m_glyph) {
+        case Glyph::Rewind:
+            painter->drawRect(QRectF(x, y, w * 0.14, h));
+            painter->drawPolygon(QPolygonF{{x + w * 0.14, y + h / 2}, {x + w * 0.57, y}, {x + w * 0.57, y + h}});
+            painter->drawPolygon(QPolygonF{{x + w * 0.57, y + h / 2}, {x + w, y}, {x + w, y + h}});
+            break;
+        case Glyph::Play:
+            painter->drawPolygon(QPolygonF{{x + w * 0.12, y}, {x + w * 0.95, y + h / 2}, {x + w * 0.12, y + h}});
+            break;
+        case Glyph::Pause:
+            painter->drawRect(QRectF(x + w * 0.12, y, w * 0.28, h));
+            painter->drawRect(QRectF(x + w * 0.6, y, w * 0.28, h));
+            break;
+        case Glyph::Stop: painter->drawRect(QRectF(x + w * 0.05, y + h * 0.05, w * 0.9, h * 0.9)); break;
+        }
+        painter->restore();
+    }
+
+private:
+    Glyph m_glyph;
+};
+
 // A transport button that draws the focus frame while the strip shows it as current.
 class StripButton : public QToolButton {
 public:
-    StripButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &name)
+    StripButton(QWidget *parent, Glyph glyph, const QString &name)
         : QToolButton(parent)
     {
         setObjectName(name);
-        setIcon(style()->standardIcon(icon));
+        setIcon(QIcon(new GlyphEngine(glyph)));
         setAutoRaise(true);
         // The strip takes the focus for all four.
         setFocusPolicy(Qt::NoFocus);
@@ -61,10 +123,10 @@ constexpr int kRewind = 0, kPlay = 1, kPause = 2, kStop = 3;
 
 TransportStrip::TransportStrip(QWidget *parent)
     : QWidget(parent)
-    , m_buttons{new StripButton(this, QStyle::SP_MediaSkipBackward, QStringLiteral("rewind")),
-                new StripButton(this, QStyle::SP_MediaPlay, QStringLiteral("play")),
-                new StripButton(this, QStyle::SP_MediaPause, QStringLiteral("pause")),
-                new StripButton(this, QStyle::SP_MediaStop, QStringLiteral("stop"))}
+    , m_buttons{new StripButton(this, Glyph::Rewind, QStringLiteral("rewind")),
+                new StripButton(this, Glyph::Play, QStringLiteral("play")),
+                new StripButton(this, Glyph::Pause, QStringLiteral("pause")),
+                new StripButton(this, Glyph::Stop, QStringLiteral("stop"))}
     , m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("strip"));
