@@ -31,7 +31,8 @@ struct PipelineReport {
 // inside a command for as long as the storage under a recording does not answer, and can deadlock
 // a thread that stops or seeks a pipeline still loading; here only that pipeline's thread waits.
 // This side hands commands over and reads the thread's last report. Let go, the pipeline is ended
-// on its thread; a thread that never comes back is left alone, never waited for.
+// on its thread; a thread that never comes back is left alone, never waited for, and one that does
+// not come back from taking its source hands the recording to a fresh thread.
 class ThreadedPipeline final : public MediaPipeline {
     Q_OBJECT
 
