@@ -4,8 +4,6 @@
 #include "FileBytes.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QString>
 
 #include <cstdint>
 
@@ -25,18 +23,6 @@ inline QByteArray silence(qsizetype bytes) { return QByteArray(bytes, '\0'); }
 inline QByteArray plainWav(qsizetype dataBytes = 4000)
 {
     return riff({chunk("fmt ", fmtBody({})), chunk("data", silence(dataBytes))});
-}
-
-// A PCM file whose samples run past 2 GiB, written sparse: the header is real, the samples are
-// holes that read as silence and take no room on the disk.
-inline bool writeSparseWav(const QString &path, qint64 dataBytes)
-{
-    const QByteArray header
-        = riff({chunk("fmt ", fmtBody({.channels = 2, .rate = 44100})), chunk("data", {}, dataBytes)},
-               4 + 8 + 16 + 8 + dataBytes);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size()
-        && file.resize(header.size() + dataBytes);
 }
 
 } // namespace vornika::testing

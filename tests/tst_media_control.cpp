@@ -4,7 +4,6 @@
 #include "Texts.h"
 #include "ThreadedPipeline.h"
 #include "TransportStrip.h"
-#include "WavBytes.h"
 #include "WavWriter.h"
 
 #include <QFile>
@@ -422,7 +421,7 @@ void MediaControlTest::stopWhileLoadingShowsStopped()
 {
     // Samples past 2 GiB keep the media pipeline loading for seconds.
     const QString huge = m_dir.filePath(QStringLiteral("huge.wav"));
-    QVERIFY(testing::writeSparseWav(huge, qint64(3) << 30));
+    QVERIFY(writeSparseSilentWav(huge, qint64(3) << 30));
     {
         MultimediaControl control;
         auto *play = control.findChild<QToolButton *>(QStringLiteral("play"));

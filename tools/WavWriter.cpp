@@ -2,6 +2,8 @@
 
 #include "FileBytes.h"
 
+#include <QFile>
+
 #include <vector>
 
 namespace vornika {
@@ -22,6 +24,15 @@ QByteArray silentWav(int milliseconds, int sampleRate)
 {
     const std::vector<std::int16_t> silence(std::size_t(std::int64_t(sampleRate) * milliseconds / 1000), 0);
     return wavFile(silence, sampleRate);
+}
+
+bool writeSparseSilentWav(const QString &path, qint64 dataBytes)
+{
+    const QByteArray header
+        = riff({chunk("fmt ", fmtBody({})), chunk("data", {}, dataBytes)}, 4 + 8 + 16 + 8 + dataBytes);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size()
+        && file.resize(header.size() + dataBytes);
 }
 
 } // namespace vornika
