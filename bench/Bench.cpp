@@ -2,9 +2,11 @@
 // taken in a child process of this same program, started again with a mode argument, so that
 // no measurement pays for another.
 #include "Catalogue.h"
+#include "ChildOutput.h"
 #include "Fonts.h"
 #include "Form1.h"
 #include "LetGo.h"
+#include "MediaPipeline.h"
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SkinLabel.h"
@@ -30,7 +32,6 @@
 #include <QWindow>
 
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -52,13 +53,6 @@ constexpr int kCpuRounds = 5;
 constexpr int kStartRounds = 15;
 constexpr int kChildTimeoutMs = 180000;
 
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 rusage selfUsage()
 {
     rusage usage{};
@@ -70,13 +64,6 @@ double cpuMs(const rusage &u)
 {
     const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
     return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-// Children report one "key value..." line per figure on stdout.
-void report(const QString &line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
 }
 
 const SurahContent *contentByTitle(const QString &title) { return contentSetByTitle(title.toStdU16String()); }
@@ -203,7 +190,7 @@ public:
         m_started = true;
         QTimer::singleShot(kWarmUpMs, context, [this] {
             m_before = selfUsage();
-            m_fromNs = monotonicNs();
+            m_fromNs = steadyNs();
         });
     }
     void stopped()
@@ -211,7 +198,7 @@ public:
         if (!m_fromNs)
             return;
         const rusage after = selfUsage();
-        const double wallS = double(monotonicNs() - m_fromNs) / 1e9;
+        const double wallS = double(steadyNs() - m_fromNs) / 1e9;
         report(QStringLiteral("cpu %1").arg((cpuMs(after) - cpuMs(m_before)) / wallS, 0, 'f', 3));
         report(QStringLiteral("seconds %1").arg(wallS, 0, 'f', 1));
         report(QStringLiteral("rss %1").arg(after.ru_maxrss));
@@ -272,7 +259,7 @@ protected:
             && static_cast<QWidget *>(watched)->isWindow() && isExposed(static_cast<QWidget *>(watched))) {
             m_seen = true;
             QTimer::singleShot(0, this, [] {
-                report(QStringLiteral("painted %1").arg(monotonicNs()));
+                report(QStringLiteral("painted %1").arg(steadyNs()));
                 report(QStringLiteral("rss %1").arg(selfUsage().ru_maxrss));
                 QCoreApplication::exit(0);
             });
@@ -354,7 +341,7 @@ ChildResult runChild(const QStringList &arguments, const QString &xDisplay = {})
     }
     child.setProcessEnvironment(env);
     ChildResult result;
-    result.startedNs = monotonicNs();
+    result.startedNs = steadyNs();
     child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0) {
@@ -588,8 +575,8 @@ void startUpTargets(QTextStream &out, const StartFigures &start, const std::opti
         target("X server", *startX);
 }
 
-void report(QTextStream &out, const std::vector<LagRow> &lagRows, const CpuFigures &cpu, const StartFigures &start,
-            const std::optional<StartFigures> &startX)
+void reportFigures(QTextStream &out, const std::vector<LagRow> &lagRows, const CpuFigures &cpu,
+                   const StartFigures &start, const std::optional<StartFigures> &startX)
 {
     std::vector<double> allPaint;
     reportLag(out, lagRows, allPaint);
@@ -676,7 +663,7 @@ int parent(int argc, char **argv)
         out << "\nTargets\n";
         startUpTargets(out, *start, startX);
     } else {
-        report(out, *lag, *cpu, *start, startX);
+        reportFigures(out, *lag, *cpu, *start, startX);
     }
     return 0;
 }

@@ -5,11 +5,13 @@
 // thread of its own, so that a loop that no longer answers is measured too.
 #include "LetGo.h"
 
-#include "FileBytes.h"
+#include "ChildOutput.h"
 #include "Form1.h"
+#include "MediaPipeline.h"
 #include "MultimediaControl.h"
 #include "Player.h"
 #include "SurahContent.h"
+#include "WavWriter.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -60,8 +62,6 @@ const QString kHugeMode = QStringLiteral("let-go-huge");
 const QString kStuckMode = QStringLiteral("let-go-stuck");
 const QString kLastLine = QStringLiteral("measured");
 
-qint64 nowNs() { return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1); }
-
 // User and system time of every thread of the process, the media pipeline's included.
 qint64 processCpuNs()
 {
@@ -71,12 +71,6 @@ qint64 processCpuNs()
 }
 
 double ms(qint64 ns) { return double(ns) / 1e6; }
-
-void say(const QString &line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 QString modeName(PlaybackMode mode)
 {
@@ -170,7 +164,7 @@ int letGoChild(int argc, char **argv)
 
     bool pressedAgain = false;
     const auto press = [&] {
-        say(QStringLiteral("press %1").arg(since(nowNs())));
+        report(QStringLiteral("press %1").arg(since(steadyNs())));
         form->Command1->click();
     };
     const auto pressOnceMore = [&] {
@@ -185,7 +179,7 @@ int letGoChild(int argc, char **argv)
     beat.setInterval(kBeatMs);
     std::pair<PlaybackMode, PlaybackFailure> shown{control->mode(), control->failure()};
     QObject::connect(&beat, &QTimer::timeout, &app, [&] {
-        const qint64 now = nowNs();
+        const qint64 now = steadyNs();
         // What comes after the watch, once a stuck loop is let go, is not shown within it.
         if (now - pressNs > qint64(kWatchedMs) * 1000000)
             return;
@@ -194,7 +188,7 @@ int letGoChild(int argc, char **argv)
         if (seen == shown)
             return;
         shown = seen;
-        say(QStringLiteral("shown %1 %2 %3").arg(since(now), modeName(seen.first), failureName(seen.second)));
+        report(QStringLiteral("shown %1 %2 %3").arg(since(now), modeName(seen.first), failureName(seen.second)));
         if (pressAgain && seen.second != PlaybackFailure::None)
             QTimer::singleShot(kPressAgainAfterMs, &app, pressOnceMore);
     });
@@ -202,14 +196,14 @@ int letGoChild(int argc, char **argv)
     const auto teardown = [&] {
         beat.stop();
         pressedAgain = true; // no press reaches a window that is gone
-        teardownBegunNs = nowNs();
+        teardownBegunNs = steadyNs();
         player.reset();
-        teardownDoneNs = nowNs();
+        teardownDoneNs = steadyNs();
         QCoreApplication::exit(0);
     };
 
     QTimer::singleShot(kSettleMs, &app, [&] {
-        pressNs = nowNs();
+        pressNs = steadyNs();
         heart = std::make_unique<Heartbeat>(pressNs);
         const qint64 cpuAtPress = processCpuNs();
         monitor = std::thread([&, cpuAtPress, start = pressNs] {
@@ -221,20 +215,20 @@ int letGoChild(int argc, char **argv)
             const qint64 cpuBeforeLast = processCpuNs();
             std::this_thread::sleep_until(at(kWatchedMs));
             const qint64 cpuAtEnd = processCpuNs();
-            const Heartbeat::Gap gap = heart->longest(nowNs());
-            say(QStringLiteral("gap %1 %2 %3").arg(ms(gap.ns), 0, 'f', 1).arg(since(gap.endNs)).arg(int(gap.open)));
-            say(QStringLiteral("cpu %1 %2")
-                    .arg(ms(cpuAtEnd - cpuAtPress), 0, 'f', 0)
-                    .arg(ms(cpuAtEnd - cpuBeforeLast), 0, 'f', 0));
+            const Heartbeat::Gap gap = heart->longest(steadyNs());
+            report(QStringLiteral("gap %1 %2 %3").arg(ms(gap.ns), 0, 'f', 1).arg(since(gap.endNs)).arg(int(gap.open)));
+            report(QStringLiteral("cpu %1 %2")
+                       .arg(ms(cpuAtEnd - cpuAtPress), 0, 'f', 0)
+                       .arg(ms(cpuAtEnd - cpuBeforeLast), 0, 'f', 0));
             // The window goes as at the program's end; a loop that does not answer never starts it.
             QMetaObject::invokeMethod(&app, teardown, Qt::QueuedConnection);
             while (!teardownDoneNs && std::chrono::steady_clock::now() < at(kWatchedMs + kTeardownBoundMs))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (teardownDoneNs)
-                say(QStringLiteral("teardown done %1").arg(ms(teardownDoneNs - teardownBegunNs), 0, 'f', 1));
+                report(QStringLiteral("teardown done %1").arg(ms(teardownDoneNs - teardownBegunNs), 0, 'f', 1));
             else
-                say(teardownBegunNs ? QStringLiteral("teardown unfinished") : QStringLiteral("teardown unstarted"));
-            say(kLastLine);
+                report(teardownBegunNs ? QStringLiteral("teardown unfinished") : QStringLiteral("teardown unstarted"));
+            report(kLastLine);
         });
         beat.start();
         press();
@@ -245,7 +239,7 @@ int letGoChild(int argc, char **argv)
     const int code = QApplication::exec();
     if (monitor.joinable())
         monitor.join();
-    say(QStringLiteral("left %1").arg(since(nowNs())));
+    report(QStringLiteral("left %1").arg(since(steadyNs())));
     return code;
 }
 
@@ -266,15 +260,6 @@ QString programIn(const QDir &folder)
 QString recordingIn(const QDir &folder)
 {
     return folder.filePath(QString::fromLatin1(kWendalo.audioFile.data(), qsizetype(kWendalo.audioFile.size())));
-}
-
-bool writeHugeRecording(const QString &path)
-{
-    QFile file(path);
-    const qint64 size = 44 + kHugeDataBytes;
-    return file.open(QIODevice::WriteOnly)
-        && file.write(riff({chunk("fmt ", fmtBody({})), chunk("data", {}, kHugeDataBytes)}, size - 8)) == 44
-        && file.resize(size);
 }
 
 struct ChildRun {
@@ -482,7 +467,7 @@ int letGoBenchmark(int argc, char **argv)
         QTemporaryDir dir;
         QString program;
         if (!dir.isValid() || (program = programIn(QDir(dir.path()))).isEmpty()
-            || !writeHugeRecording(recordingIn(QDir(dir.path())))) {
+            || !writeSparseSilentWav(recordingIn(QDir(dir.path())), kHugeDataBytes)) {
             out << "  not measured: its folder could not be made\n";
         } else {
             hugeGap = reportCase(out, runChild(program, kHugeMode), false);
