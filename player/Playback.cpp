@@ -40,6 +40,7 @@ Playback::Playback(PipelineFactory pipelines, Clock clock, QObject *parent)
 
 Playback::~Playback()
 {
+    // Deleted now rather than later: the event loop may not run again.
     m_watch.stop();
     if (m_pipeline) {
         m_pipeline->disconnect(this);
@@ -50,6 +51,10 @@ Playback::~Playback()
 void Playback::letGo()
 {
     m_watch.stop();
+    m_started = false;
+    m_heldAtStart = false;
+    m_playPending = false;
+    m_estimate.reset();
     if (!m_pipeline)
         return;
     m_pipeline->disconnect(this);
@@ -109,10 +114,6 @@ void Playback::open(const QString &path)
     letGo();
     m_source = source;
     m_stamp = stamp;
-    m_started = false;
-    m_heldAtStart = false;
-    m_playPending = false;
-    m_estimate.reset();
     m_pipeline = m_pipelines(source);
     MediaPipeline *pipeline = m_pipeline.get();
     connect(pipeline, &MediaPipeline::stateChanged, this, &Playback::onStateChanged);
@@ -129,10 +130,6 @@ void Playback::close(Failure failure)
 {
     letGo();
     m_source.clear();
-    m_started = false;
-    m_heldAtStart = false;
-    m_playPending = false;
-    m_estimate.reset();
     setFailure(failure);
     setMode(Mode::NotOpen);
 }

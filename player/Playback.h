@@ -71,7 +71,8 @@ Q_SIGNALS:
     void sampled();
 
 private:
-    // Lets go of the pipeline, without stopping or waiting for it.
+    // Lets go of the pipeline, without stopping or waiting for it, and of what was known of its
+    // recording.
     void letGo();
     bool loading() const;
     // A command that needs an open recording, given none: reports why and says so.
