@@ -1,9 +1,11 @@
 #pragma once
 
 // What several tests need alike: Qt strings of our texts, a turn of the event loop, the farewell
-// box closed once it is up, a file written whole, and which content set's recording a test writes.
+// box closed once it is up, a file written whole, which content set's recording a test writes,
+// and a recording opened through the control's command strings.
 
 #include "Catalogue.h"
+#include "MultimediaControl.h"
 #include "SurahContent.h"
 #include "Texts.h"
 
@@ -67,4 +69,12 @@ inline const vornika::SurahContent &oddFolders = vornika::kPavenor;
 inline QString recordingBesideTests(const vornika::SurahContent &content)
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(content.audioFile));
+}
+
+// Opens a recording on the control as the start button does, by device type, file name and "open".
+inline void openRecording(vornika::MultimediaControl &control, const QString &path)
+{
+    control.setDeviceType(QStringLiteral("waveaudio"));
+    control.setFileName(path);
+    control.setCommand(QStringLiteral("open"));
 }

@@ -196,9 +196,7 @@ void MainWindowTest::tabOrderSkipsFramesAndLabels()
     file.close();
     for (const bool open : {false, true}) {
         if (open) {
-            form.MMControl1->setDeviceType(QStringLiteral("waveaudio"));
-            form.MMControl1->setFileName(recording);
-            form.MMControl1->setCommand(QStringLiteral("open"));
+            openRecording(*form.MMControl1, recording);
             QVERIFY(form.MMControl1->mode() != MultimediaControl::Mode::NotOpen);
         }
         form.Command2->setFocus();

@@ -26,9 +26,7 @@ qlonglong position(const MultimediaControl &control) { return control.PlaybackPo
 
 void openAndPlay(MultimediaControl &control, const QString &path)
 {
-    control.setDeviceType(QStringLiteral("waveaudio"));
-    control.setFileName(path);
-    control.setCommand(QStringLiteral("open"));
+    openRecording(control, path);
     control.setCommand(QStringLiteral("play"));
 }
 
@@ -132,9 +130,7 @@ void MediaControlTest::stripActsOnTheOpenDevice()
     QVERIFY(play && pause && rewind && stop);
     QVERIFY(!play->isEnabled());
 
-    control.setDeviceType(QStringLiteral("waveaudio"));
-    control.setFileName(m_good);
-    control.setCommand(QStringLiteral("open"));
+    openRecording(control, m_good);
     QVERIFY(play->isEnabled());
     play->click();
     QTRY_COMPARE(control.mode(), Mode::Playing);
@@ -379,9 +375,7 @@ void MediaControlTest::stripIsOneTabStopWalkedByArrows()
     QTest::keyClick(strip, Qt::Key_Space);
     QCOMPARE(control->mode(), Mode::NotOpen);
 
-    control->setDeviceType(QStringLiteral("waveaudio"));
-    control->setFileName(m_good);
-    control->setCommand(QStringLiteral("open"));
+    openRecording(*control, m_good);
     QCOMPARE(strip->currentButton(), button("play"));
     const QImage shownCurrent = button("play")->grab().toImage();
     QTest::keyClick(strip, Qt::Key_Left);

@@ -39,13 +39,6 @@ QString shownWords(const QString &toolTip)
     return document.toPlainText().simplified();
 }
 
-void openIn(MultimediaControl *control, const QString &path)
-{
-    control->setDeviceType(QStringLiteral("waveaudio"));
-    control->setFileName(path);
-    control->setCommand(QStringLiteral("open"));
-}
-
 } // namespace
 
 class TransportStripTest : public QObject {
@@ -77,7 +70,7 @@ void TransportStripTest::toolTipIsTheControlsOwnAllOverTheStrip()
     auto *status = control->findChild<QLabel *>(QStringLiteral("status"));
     QVERIFY(status);
     if (failed) {
-        openIn(control, dir.filePath(QStringLiteral("absent.wav")));
+        openRecording(*control, dir.filePath(QStringLiteral("absent.wav")));
         QCOMPARE(control->failure(), MultimediaControl::Failure::FileMissing);
         // The failure is on the strip for all to see.
         QVERIFY(status->isVisible());
@@ -129,7 +122,7 @@ void TransportStripTest::failureIsReadOutAndClearedWithIt()
     auto *status = control->findChild<QLabel *>(QStringLiteral("status"));
     QVERIFY(strip && status);
 
-    openIn(control, dir.filePath(QStringLiteral("absent.wav")));
+    openRecording(*control, dir.filePath(QStringLiteral("absent.wav")));
     const QString failure = control->statusText();
     QVERIFY(!failure.isEmpty());
     // Whoever reads the focused strip, or its status, out loud hears the failure.
@@ -137,7 +130,7 @@ void TransportStripTest::failureIsReadOutAndClearedWithIt()
     QCOMPARE(description(status), failure);
     QCOMPARE(status->text(), failure);
 
-    openIn(control, good);
+    openRecording(*control, good);
     QVERIFY(control->mode() != Mode::NotOpen);
     QCOMPARE(control->statusText(), QString());
     QCOMPARE(description(strip), QString());
